@@ -1,0 +1,29 @@
+// The key table: handset key codes to commands, dialogs, the menu and quit.
+#include "app/keymap.h"
+
+KeyMeaning mapKey(int code, bool levelKeysEnabled)
+{
+    using namespace HandsetKey;
+    switch (code) {
+    case Up:
+    case '2': return {KeyAction::Dispatch, CMD_UP};
+    case Down:
+    case '8': return {KeyAction::Dispatch, CMD_DOWN};
+    case Left:
+    case '4': return {KeyAction::Dispatch, CMD_LEFT};
+    case Right:
+    case '6': return {KeyAction::Dispatch, CMD_RIGHT};
+    case Return:
+    case '5': return {KeyAction::Dispatch, CMD_SELECT};
+    case F9: return {KeyAction::Dispatch, CMD_RESTART};
+    case F3: return {KeyAction::Dispatch, CMD_BACK};
+    case Prior: return {KeyAction::Dispatch, levelKeysEnabled ? CMD_LEVEL_UP : CMD_NONE};
+    case Next: return {KeyAction::Dispatch, levelKeysEnabled ? CMD_LEVEL_DOWN : CMD_NONE};
+    case F11: return {KeyAction::BackToMenu, CMD_NONE};
+    case F2: return {KeyAction::Quit, CMD_NONE};
+    case Asterisk: return {KeyAction::HelpDialog, CMD_NONE};
+    case NumberSign: return {KeyAction::AboutDialog, CMD_NONE};
+    case Digit0: return {KeyAction::TimeDialog, CMD_NONE};
+    default: return {KeyAction::Dispatch, CMD_NONE};
+    }
+}

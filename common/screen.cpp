@@ -1,0 +1,60 @@
+// Pacing table and status banner shared by the games.
+#include "common/screen.h"
+
+#include <cstdlib>
+
+int ticksPerStep(int32_t level)
+{
+    switch (level) {
+    case 0:
+    case 1: return 5;
+    case 2: return 4;
+    case 3:
+    case 4: return 3;
+    case 5:
+    case 6: return 2;
+    case 7:
+    case 8: return 1;
+    default: return 0;
+    }
+}
+
+bool countTowardsStep(int32_t& tickCount, int32_t level)
+{
+    tickCount += 1;
+    if (tickCount < ticksPerStep(level))
+        return false;
+    tickCount = 0;
+    return true;
+}
+
+static void drawCircles(Painter& painter, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        // The order of the six draws is part of the shared random sequence.
+        const int red = std::rand() % 255;
+        const int green = std::rand() % 255;
+        const int blue = std::rand() % 255;
+        painter.setPen(Rgb{uint8_t(red), uint8_t(green), uint8_t(blue)});
+        const int d = std::rand() % 12 + 8;
+        const int x = std::rand() % 225 + 15;
+        const int y = std::rand() % 305 + 15;
+        painter.drawEllipse(x, y, d, d);
+    }
+}
+
+void drawStatusOverlay(Painter& painter, int32_t state, const BannerAnchors& a)
+{
+    if (state == STATE_GAME_OVER)
+        painter.drawText(a.gameOverX, a.bannerY, BANNER_WIDTH, BANNER_HEIGHT, "GAME OVER");
+    if (state == STATE_PAUSED)
+        painter.drawText(a.pauseX, a.bannerY, BANNER_WIDTH, BANNER_HEIGHT, "PAUSE");
+    if (state == STATE_WON)
+        painter.drawText(a.youWinX, a.bannerY, BANNER_WIDTH, BANNER_HEIGHT, "YOU WIN");
+    if (state == STATE_LEVEL_UP)
+        painter.drawText(a.levelUpX, a.bannerY, BANNER_WIDTH, BANNER_HEIGHT, "LEVEL UP");
+    if (state == STATE_LEVEL_UP)
+        drawCircles(painter, 5);
+    else if (state == STATE_WON)
+        drawCircles(painter, 15);
+}

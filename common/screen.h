@@ -1,0 +1,67 @@
+// Screen ids, commands, game states, pacing and the status banner shared by every screen.
+#pragma once
+
+#include <cstdint>
+
+#include "common/painter.h"
+
+enum ScreenId : int32_t {
+    SCREEN_MENU = 0,
+    SCREEN_BLOCK = 1,
+    SCREEN_SNAKE = 2,
+    SCREEN_COLOR = 3,
+    SCREEN_PBOX = 4,
+    SCREEN_MINE = 5,
+};
+
+enum Command : int32_t {
+    CMD_NONE = 0,
+    CMD_UP = 10,
+    CMD_DOWN = 20,
+    CMD_LEFT = 30,
+    CMD_RIGHT = 40,
+    CMD_RESTART = 100,
+    CMD_SELECT = 200,
+    CMD_LEVEL_UP = 400,
+    CMD_LEVEL_DOWN = 500,
+    CMD_BACK = 600,
+};
+
+enum GameState : int32_t {
+    STATE_NEW = 0,
+    STATE_RUNNING = 2,
+    STATE_WON = 3,
+    STATE_GAME_OVER = 4,
+    STATE_PAUSED = 5,
+    STATE_LEVEL_UP = 6,
+};
+
+// A finished game (or one never reset) starts again when chosen from the menu.
+inline bool isFinished(GameState s)
+{
+    return s == STATE_NEW || s == STATE_WON || s == STATE_GAME_OVER;
+}
+
+// Where a game's banner texts go; every banner box is 100 x 22.
+struct BannerAnchors {
+    int32_t bannerY;
+    int32_t gameOverX;
+    int32_t pauseX;
+    int32_t youWinX;
+    int32_t levelUpX;
+};
+
+constexpr int BANNER_WIDTH = 100;
+constexpr int BANNER_HEIGHT = 22;
+constexpr int PICTURE_WIDTH = 240;
+constexpr int PICTURE_HEIGHT = 320;
+
+// Timer ticks per step: levels 0-1: 5, 2: 4, 3-4: 3, 5-6: 2, 7-8: 1, anything else 0.
+int ticksPerStep(int32_t level);
+
+// Counts one tick against ticksPerStep(level); true when a step is due (the counter restarts).
+bool countTowardsStep(int32_t& tickCount, int32_t level);
+
+// The last drawing of every game paint: the banner of the state and, for a win or a
+// level-up, 15 or 5 circles of random colour, size and place (six rand() calls each).
+void drawStatusOverlay(Painter& painter, int32_t state, const BannerAnchors& anchors);

@@ -1,0 +1,28 @@
+// The main menu: five entries on a 3 x 2 grid, the credit line and the level-control gesture.
+#pragma once
+
+#include "common/screen.h"
+
+// Net Right presses from entry 1 needed before the next one turns the level keys on.
+constexpr int MENU_UNLOCK_COUNT = 5;
+// Ticks the "LevelControl On" message shows.
+constexpr int MENU_MESSAGE_TICKS = 15;
+// The name shown after "By" in the credit line.
+extern const char* const MENU_CREDIT_TEXT;
+
+struct MainMenu {
+    int32_t level;
+    int32_t tickCount;
+    int32_t animationCounter;
+    int32_t messageCountdown;
+    int32_t rightPressCount;
+    int32_t selectedEntry;
+    bool levelControlOn;
+    bool launchRequest;
+    bool needsRepaint;
+};
+
+void reset(MainMenu& menu);
+void handleCommand(MainMenu& menu, Command command);
+void tick(MainMenu& menu);
+void paint(MainMenu& menu, Painter& painter);

@@ -1,0 +1,80 @@
+// Menu navigation, launch request, level-control gesture and animation pacing.
+#include "menu/menu.h"
+
+const char* const MENU_CREDIT_TEXT = "the Pelmora team";
+
+void reset(MainMenu& m)
+{
+    m.needsRepaint = true;
+    m.messageCountdown = 0;
+    m.selectedEntry = 1;
+    m.level = 1;
+    m.animationCounter = 0;
+    m.launchRequest = false;
+    m.levelControlOn = false;
+    m.rightPressCount = 0;
+}
+
+static void gestureStep(MainMenu& m)
+{
+    m.rightPressCount += 1;
+    if (m.rightPressCount > MENU_UNLOCK_COUNT && !m.levelControlOn) {
+        m.messageCountdown = MENU_MESSAGE_TICKS;
+        m.levelControlOn = true;
+    }
+}
+
+void handleCommand(MainMenu& m, Command command)
+{
+    int32_t& s = m.selectedEntry;
+    switch (command) {
+    case CMD_UP:
+        if (s > 3)
+            s -= 3;
+        break;
+    case CMD_DOWN:
+        if (s <= 2)
+            s += 3;
+        break;
+    case CMD_LEFT:
+        if (s <= 1) {
+            s = 5;
+        } else {
+            if (s == 3)
+                m.rightPressCount -= 1;
+            s -= 1;
+        }
+        break;
+    case CMD_RIGHT:
+        if (s > 4) {
+            s = 1;
+            m.rightPressCount -= 1;
+        } else {
+            if (s == 1)
+                gestureStep(m);
+            s += 1;
+        }
+        break;
+    case CMD_SELECT:
+        m.launchRequest = true;
+        break;
+    default:
+        return;
+    }
+    m.needsRepaint = true;
+}
+
+void tick(MainMenu& m)
+{
+    m.tickCount += 1;
+    if (m.messageCountdown != 0) {
+        m.messageCountdown -= 1;
+        if (m.messageCountdown <= 0)
+            m.needsRepaint = true;
+    }
+    if (m.tickCount >= ticksPerStep(m.level)) {
+        m.needsRepaint = true;
+        m.tickCount = 0;
+        m.animationCounter += 1;
+    }
+}
