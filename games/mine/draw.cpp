@@ -1,9 +1,67 @@
-// Placeholder drawing of the Mine screen until the game lands.
-#include "common/placeholder.h"
+// Mine drawing: the framed board, the cells, the cursor, the mines/level line and the banner.
+#include "common/format.h"
 #include "games/mine/mine.h"
+
+namespace {
+
+constexpr int CELL_PITCH = 17;
+constexpr BannerAnchors MINE_BANNERS{150, 80, 100, 80, 80};
+
+void drawCell(Painter& painter, int32_t cover, int32_t value, int x, int y)
+{
+    switch (cover) {
+    case COVER_HIDDEN:
+        painter.fillRect(x + 1, y + 1, 15, 15, RGB_LIGHT_ORANGE);
+        break;
+    case COVER_OPEN:
+        if (value == MINE) {
+            painter.setPen(RGB_RED);
+            painter.drawEllipse(x + 1, y + 1, 15, 15);
+            painter.drawEllipse(x + 3, y + 3, 11, 11);
+            painter.setPen(RGB_WHITE);
+        } else if (value > 0) {
+            painter.setPen(RGB_GREEN);
+            painter.drawText(x - 2, y - 2, 17, 17, formatInt(value, 2).view());
+            painter.setPen(RGB_WHITE);
+        }
+        break;
+    case COVER_FLAGGED:
+    case COVER_WRONG_FLAG:
+        painter.setPen(RGB_RED);
+        painter.drawText(x + 4, y - 5, 17, 17, cover == COVER_FLAGGED ? "+" : "x");
+        painter.setPen(RGB_WHITE);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
 
 void paint(MineGame& game, Painter& painter)
 {
-    paintPlaceholder(painter, "Mine");
+    const int side = CELL_PITCH * game.boardSize;
+    const int x0 = (PICTURE_WIDTH - side) / 2;
+    const int y0 = (PICTURE_HEIGHT - side) / 2;
+
+    painter.setPen(RGB_WHITE);
+    painter.drawRect(x0 - 1, y0 - 1, side + 2, side + 2);
+    painter.drawRect(x0 - 3, y0 - 3, side + 6, side + 6);
+
+    for (int32_t c = 0; c < game.boardSize; ++c)
+        for (int32_t r = 0; r < game.boardSize; ++r)
+            drawCell(painter, game.cover[c][r], game.values[c][r], x0 + CELL_PITCH * c, y0 + CELL_PITCH * r);
+
+    painter.drawRect(x0 + CELL_PITCH * game.cursorColumn, y0 + CELL_PITCH * game.cursorRow, CELL_PITCH, CELL_PITCH);
+
+    painter.setPen(RGB_WHITE);
+    TextBuffer line;
+    line.append("Mine:");
+    line.appendInt(game.mineCount - game.flagCount, 3);
+    line.append("  Level:");
+    line.appendInt(game.level, 3);
+    painter.drawText(50, y0 - 34, 160, 22, line.view());
+
+    drawStatusOverlay(painter, game.state, MINE_BANNERS);
     game.needsRepaint = false;
 }

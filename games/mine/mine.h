@@ -1,9 +1,41 @@
-// The Mine screen: its record and the four screen operations.
+// The Mine screen: its record, cell codes and the four screen operations.
 #pragma once
+
+#include <cstdint>
 
 #include "common/screen.h"
 
+// Room of the two grids; only columns and rows 0..boardSize-1 are used.
+constexpr int MINE_GRID_SIZE = 16;
+
+// Board sizes and mine counts of the two levels.
+constexpr int32_t MINE_LEVEL1_SIZE = 9;
+constexpr int32_t MINE_LEVEL1_MINES = 10;
+constexpr int32_t MINE_LEVEL2_SIZE = 14;
+constexpr int32_t MINE_LEVEL2_MINES = 35;
+constexpr int32_t MINE_LAST_LEVEL = 2;
+
+// A cell value: MINE or the number of mines among its neighbours (0..8).
+constexpr int32_t MINE = -1;
+
+// Cover codes of a cell.
+constexpr int32_t COVER_HIDDEN = 0;
+constexpr int32_t COVER_OPEN = 1;
+constexpr int32_t COVER_FLAGGED = 2;
+// A mark on a cell without a mine, uncovered when the game is lost.
+constexpr int32_t COVER_WRONG_FLAG = 3;
+
+// Zero-fillable record; the shell creates it with MineGame{} and then resets it.
 struct MineGame {
+    int32_t level;         // 1 or 2
+    int32_t tickCount;     // ticks since the last paced repaint
+    int32_t cursorColumn;  // 0..boardSize-1
+    int32_t cursorRow;     // 0..boardSize-1
+    int32_t boardSize;     // 9 on level 1, 14 on level 2
+    int32_t mineCount;     // 10 on level 1, 35 on level 2
+    int32_t flagCount;     // marks on the board (right or wrong), 0..mineCount
+    int32_t values[MINE_GRID_SIZE][MINE_GRID_SIZE];  // [column][row]: MINE or neighbour count
+    int32_t cover[MINE_GRID_SIZE][MINE_GRID_SIZE];   // [column][row]: COVER_* code
     GameState state;
     bool needsRepaint;
 };

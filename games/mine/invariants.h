@@ -1,0 +1,9 @@
+// Consistency check of a Mine record, for fuzzing and tests.
+#pragma once
+
+#include <string>
+
+#include "games/mine/mine.h"
+
+// "" when every field of a reset record is within its range, otherwise a short reason.
+std::string invariantViolation(const MineGame& game);
