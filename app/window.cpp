@@ -1,0 +1,119 @@
+// The window: background, the shell, the 100 ms timer, key translation and the scaled picture.
+#include "app/window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTime>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/background.h"
+#include "platform/keys.h"
+#include "platform/scale.h"
+#include "platform/zapplication.h"
+#include "platform/zmessagedlg.h"
+
+MyZKbMain::MyZKbMain() : ZKbMainWidget(ZKbMainWidget::HEADER_TYPE, nullptr, "ZMainWidget", {})
+{
+    setMainWidgetTitle(QString::fromUtf8("Pelmora"));
+    setFullScreenMode(true, true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    renderer_ = std::make_unique<FrameRenderer>(loadBackground("gamebg.png"));
+    shell_ = std::make_unique<Shell>(*this);
+    applyScale();
+    startTimer(100);
+}
+
+MyZKbMain::~MyZKbMain()
+{
+    shell_.reset();
+}
+
+void MyZKbMain::applyScale()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const ScaleChoice choice = chooseScale(available.width(), available.height(), std::getenv("PELMORA_SCALE"));
+    if (!choice.warning.empty())
+        std::fprintf(stderr, "%s\n", choice.warning.c_str());
+    scale_ = choice.scale;
+    if (choice.fullScreen) {
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        setFixedSize(240 * scale_, 320 * scale_);
+    }
+}
+
+int MyZKbMain::runDialog(const char* titleUtf8, const char* textUtf8)
+{
+    auto* dialog = new ZMessageDlg(QString::fromUtf8(titleUtf8), QString::fromUtf8(textUtf8),
+                                   ZMessageDlg::MessageDlgType, 0, this, "showQ", true, {});
+    dialog->exec();
+    const int result = dialog->result();
+    delete dialog;
+    return result;
+}
+
+void MyZKbMain::requestRepaint()
+{
+    framePending_ = true;
+    update();
+}
+
+void MyZKbMain::requestQuit()
+{
+    quitting_ = true;
+    QCoreApplication::quit();
+}
+
+LocalTime MyZKbMain::currentTime()
+{
+    const QTime now = QTime::currentTime();
+    return {now.hour(), now.minute(), now.second()};
+}
+
+void MyZKbMain::timerEvent(QTimerEvent*)
+{
+    if (!quitting_)
+        shell_->timerTick();
+}
+
+void MyZKbMain::keyPressEvent(QKeyEvent* event)
+{
+    if (quitting_)
+        return;
+    shell_->keyPress(handsetKeyFromQt(event->key()));
+}
+
+void MyZKbMain::paintEvent(QPaintEvent*)
+{
+    // The picture is rebuilt only when the shell asked; an expose shows the last one,
+    // so the random banner circles follow the game, not the window manager.
+    if (framePending_) {
+        framePending_ = false;
+        renderer_->render(*shell_);
+    }
+    QPainter painter(this);
+    const QImage& frame = renderer_->frame();
+    const int s = std::max(1, std::min(width() / 240, height() / 320));
+    const QRect target((width() - 240 * s) / 2, (height() - 320 * s) / 2, 240 * s, 320 * s);
+    if (target != rect())
+        painter.fillRect(rect(), Qt::black);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(target, frame);
+}
+
+void MyZKbMain::closeEvent(QCloseEvent* event)
+{
+    // The close button ends the program as the hang-up key does.
+    event->accept();
+    requestQuit();
+}
+
+void MyZKbMain::focusOutEvent(QFocusEvent* event)
+{
+    ZKbMainWidget::focusOutEvent(event);
+}

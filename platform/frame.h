@@ -1,0 +1,19 @@
+// One repaint as the window does it: background to picture, the showing screen, the finished picture.
+#pragma once
+
+#include <QImage>
+
+class Shell;
+
+class FrameRenderer {
+public:
+    explicit FrameRenderer(QImage background);
+    // Copies the background into the picture and lets the showing screen paint on it.
+    void render(Shell& shell);
+    const QImage& frame() const { return frame_; }
+    const QImage& background() const { return background_; }
+
+private:
+    QImage background_;
+    QImage frame_;
+};

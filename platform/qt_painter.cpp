@@ -1,0 +1,93 @@
+// QPainter adapter: outlines of (x, y, w, h) cover exactly w x h pixels, as on the handset.
+#include "platform/qt_painter.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <cstdio>
+
+static QFont loadFont()
+{
+    static const char* const candidates[] = {
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    };
+    QString family;
+    for (const char* path : candidates) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(path));
+        if (id >= 0 && !QFontDatabase::applicationFontFamilies(id).isEmpty()) {
+            family = QFontDatabase::applicationFontFamilies(id).first();
+            break;
+        }
+    }
+    if (family.isEmpty()) {
+        std::fprintf(stderr, "pelmora: DejaVu Sans not found (install fonts-dejavu-core); texts use the default font\n");
+        family = QStringLiteral("Sans");
+    }
+    QFont font(family);
+    font.setPixelSize(13);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+const QFont& pelmoraFont()
+{
+    static const QFont font = loadFont();
+    return font;
+}
+
+QtPainter::QtPainter(QPainter& painter) : painter_(painter)
+{
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, false);
+    painter_.setFont(pelmoraFont());
+    painter_.setBrush(Qt::NoBrush);
+    setPen(RGB_BLACK);
+}
+
+void QtPainter::setPen(Rgb c)
+{
+    pen_ = c;
+    QPen pen(QColor(c.r, c.g, c.b));
+    pen.setWidth(0);
+    pen.setStyle(Qt::SolidLine);
+    painter_.setPen(pen);
+}
+
+void QtPainter::drawRect(int x, int y, int w, int h)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    if (w == 1 || h == 1) {
+        // A one-pixel-thin outline is a line of w x h pixels.
+        painter_.fillRect(x, y, w, h, QColor(pen_.r, pen_.g, pen_.b));
+        return;
+    }
+    // Qt 6 outlines QRect(x, y, w, h) over w + 1 by h + 1 pixels.
+    painter_.drawRect(x, y, w - 1, h - 1);
+}
+
+void QtPainter::fillRect(int x, int y, int w, int h, Rgb c)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    painter_.fillRect(x, y, w, h, QColor(c.r, c.g, c.b));
+}
+
+void QtPainter::drawEllipse(int x, int y, int w, int h)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    if (w == 1 || h == 1) {
+        painter_.fillRect(x, y, w, h, QColor(pen_.r, pen_.g, pen_.b));
+        return;
+    }
+    painter_.drawEllipse(x, y, w - 1, h - 1);
+}
+
+void QtPainter::drawText(int x, int y, int w, int h, std::string_view utf8)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    painter_.drawText(QRect(x, y, w, h), Qt::AlignLeft,
+                      QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+}

@@ -1,0 +1,149 @@
+// Parser of replay scripts.
+#include "tools/replay/script.h"
+
+#include <charconv>
+
+#include "platform/keys.h"
+
+namespace {
+
+std::vector<std::string_view> words(std::string_view line)
+{
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+            ++i;
+        if (i > start)
+            out.push_back(line.substr(start, i - start));
+    }
+    return out;
+}
+
+bool parseNumber(std::string_view s, long& value, int base = 10)
+{
+    if (s.empty())
+        return false;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), value, base);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+// A key name or a hex handset code such as 0x1013.
+bool parseKey(std::string_view w, int& code)
+{
+    if (w.size() > 2 && w[0] == '0' && (w[1] == 'x' || w[1] == 'X')) {
+        long v = 0;
+        if (!parseNumber(w.substr(2), v, 16) || v < 0 || v > 0xffff)
+            return false;
+        code = int(v);
+        return true;
+    }
+    const auto qt = qtKeyFromName(w);
+    if (!qt)
+        return false;
+    code = handsetKeyFromQt(*qt);
+    return true;
+}
+
+std::string printable(std::string_view w)
+{
+    std::string s;
+    for (char c : w.substr(0, 40))
+        s += (c >= 0x20 && c < 0x7f) ? c : '?';
+    return s;
+}
+
+bool parseClock(std::string_view w, ReplayStep& step)
+{
+    if (w.size() != 8 || w[2] != ':' || w[5] != ':')
+        return false;
+    long h = 0, m = 0, s = 0;
+    if (!parseNumber(w.substr(0, 2), h) || !parseNumber(w.substr(3, 2), m) || !parseNumber(w.substr(6, 2), s))
+        return false;
+    if (h > 23 || m > 59 || s > 59)
+        return false;
+    step.hour = int(h);
+    step.minute = int(m);
+    step.second = int(s);
+    return true;
+}
+
+} // namespace
+
+ReplayScript parseReplayScript(std::string_view text)
+{
+    ReplayScript script;
+    auto fail = [&script](int line, const std::string& what) {
+        script.steps.clear();
+        script.error = "line " + std::to_string(line) + ": " + what;
+        return script;
+    };
+    if (text.size() > REPLAY_MAX_SCRIPT_BYTES)
+        return fail(1, "script is larger than 16 MiB");
+    long totalTicks = 0;
+    int lineNo = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        if (line.find('\0') != std::string_view::npos)
+            return fail(lineNo, "contains a NUL byte");
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
+        const auto w = words(line);
+        if (w.empty()) {
+            if (end == text.size())
+                break;
+            continue;
+        }
+        ReplayStep step;
+        step.line = lineNo;
+        if (w[0] == "key") {
+            step.kind = ReplayStep::Key;
+            if (w.size() < 2)
+                return fail(lineNo, "key needs at least one key name");
+            for (std::size_t i = 1; i < w.size(); ++i) {
+                int code = 0;
+                if (!parseKey(w[i], code))
+                    return fail(lineNo, "unknown key '" + printable(w[i]) + "'");
+                step.keys.push_back(code);
+            }
+        } else if (w[0] == "tick") {
+            step.kind = ReplayStep::Tick;
+            step.ticks = 1;
+            if (w.size() > 2)
+                return fail(lineNo, "tick takes at most one number");
+            if (w.size() == 2 && (!parseNumber(w[1], step.ticks) || step.ticks < 1 ||
+                                  step.ticks > REPLAY_MAX_TICKS_PER_LINE))
+                return fail(lineNo, "tick count must be a number from 1 to " +
+                                        std::to_string(REPLAY_MAX_TICKS_PER_LINE));
+            totalTicks += step.ticks;
+            if (totalTicks > REPLAY_MAX_TOTAL_TICKS)
+                return fail(lineNo, "more than " + std::to_string(REPLAY_MAX_TOTAL_TICKS) + " ticks in all");
+        } else if (w[0] == "shot") {
+            step.kind = ReplayStep::Shot;
+            if (w.size() != 2)
+                return fail(lineNo, "shot needs exactly one file name");
+            step.file = std::string(w[1]);
+            if (step.file.size() < 5 || step.file.substr(step.file.size() - 4) != ".png")
+                return fail(lineNo, "shot file name must end in .png");
+        } else if (w[0] == "clock") {
+            step.kind = ReplayStep::Clock;
+            if (w.size() != 2 || !parseClock(w[1], step))
+                return fail(lineNo, "clock needs a time HH:MM:SS");
+        } else {
+            return fail(lineNo, "unknown command '" + printable(w[0]) + "' (key, tick, shot or clock)");
+        }
+        script.steps.push_back(std::move(step));
+        if (end == text.size())
+            break;
+    }
+    return script;
+}

@@ -1,0 +1,26 @@
+// Replay scripts: one command a line (key, tick, shot, clock), checked whole before anything runs.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ReplayStep {
+    enum Kind { Key, Tick, Shot, Clock } kind = Key;
+    int line = 0;
+    std::vector<int> keys; // Key: handset key codes, in order
+    long ticks = 0;        // Tick
+    std::string file;      // Shot
+    int hour = 0, minute = 0, second = 0; // Clock
+};
+
+struct ReplayScript {
+    std::vector<ReplayStep> steps;
+    std::string error; // "line N: what is wrong"; empty when the script is good
+};
+
+constexpr long REPLAY_MAX_TICKS_PER_LINE = 10'000'000;
+constexpr long REPLAY_MAX_TOTAL_TICKS = 100'000'000;
+constexpr std::size_t REPLAY_MAX_SCRIPT_BYTES = 16 * 1024 * 1024;
+
+ReplayScript parseReplayScript(std::string_view text);
