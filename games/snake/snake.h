@@ -1,9 +1,49 @@
-// The Snake screen: its record and the four screen operations.
+// The Snake screen: its segments, its record and the four screen operations.
 #pragma once
+
+#include <cstdint>
 
 #include "common/screen.h"
 
+// One cell of the snake, or the food, placed by the pixel of its top-left corner.
+struct SnakeSegment {
+    int32_t x;
+    int32_t y;
+    // The neighbour one place nearer the head; meaningless on the head and on the food.
+    SnakeSegment* next;
+};
+
+constexpr int SNAKE_CELL = 15;
+constexpr int SNAKE_COLUMNS = 14;
+constexpr int SNAKE_ROWS = 18;
+// Food goes only into columns 0-12 and rows 0-16 (221 cells), the snake may use the whole board.
+constexpr int SNAKE_FOOD_COLUMNS = 13;
+constexpr int SNAKE_FOOD_ROWS = 17;
+constexpr int SNAKE_ORIGIN_X = 15;
+constexpr int SNAKE_ORIGIN_Y = 40;
+constexpr int SNAKE_FRAME_WIDTH = 3;
+constexpr int SNAKE_LAST_LEVEL = 9;
+constexpr int SNAKE_POINTS_PER_FOOD = 10;
+constexpr BannerAnchors SNAKE_BANNERS{150, 80, 100, 80, 80};
+
+// The whole game. The body is a chain from `tail` along `next` to `head`; `food` is
+// not in the chain until eaten. The record owns every segment it points to.
 struct SnakeGame {
+    int32_t score;        // 10 per food, kept across levels
+    int32_t originX;      // pixel x of column 0
+    int32_t originY;      // pixel y of row 0
+    int32_t frameWidth;   // how far the outer frame starts above and left of the origin
+    int32_t pauseToggle;  // 0 or 1: phase of the select key's pause toggle
+    int32_t level;        // 1 to 9
+    int32_t tickCount;    // ticks counted towards the next step
+    SnakeSegment* head;
+    SnakeSegment* tail;
+    SnakeSegment* food;
+    int32_t dx;  // pixels per step: -15, 0 or +15; exactly one of dx, dy is 0
+    int32_t dy;
+    int32_t nextX;  // the cell the current step aims at
+    int32_t nextY;
+    int32_t stepsSinceTurn;  // plain moves since the last accepted turn
     GameState state;
     bool needsRepaint;
 };
@@ -13,5 +53,5 @@ void handleCommand(SnakeGame& game, Command command);
 void tick(SnakeGame& game);
 void paint(SnakeGame& game, Painter& painter);
 
-// Frees every segment the game holds (body and food).
+// Frees every segment the game holds (body and food) and leaves it without either.
 void releaseBody(SnakeGame& game);
