@@ -1,14 +1,34 @@
-// The Color screen: its record and the four screen operations.
+// The Color screen: a full-screen random colour at one of six speeds, white at the slowest.
 #pragma once
 
+#include <cstdint>
+
+#include "common/painter.h"
 #include "common/screen.h"
 
+// Speeds in timer ticks per colour, slowest last; the slowest shows a steady white screen.
+constexpr int32_t COLOR_SPEEDS[] = {5, 10, 20, 30, 50, 100};
+constexpr int32_t COLOR_DEFAULT_SPEED = 10;
+// Above this speed the screen is plain white instead of the colour.
+constexpr int32_t COLOR_FASTEST_SHOWN_COLOUR_SPEED = 50;
+// Ticks the speed message stays after a speed change (1.5 s).
+constexpr int32_t COLOR_MESSAGE_TICKS = 15;
+
 struct ColorScreen {
-    GameState state;
+    int32_t speed;             // ticks between two colour changes, one of COLOR_SPEEDS
+    int32_t tickCount;         // ticks since the last colour change; reset leaves it alone
+    int32_t messageCountdown;  // ticks left to show the speed message; 0 shows none
+    Rgb color;                 // the colour now filling the screen
+    GameState state;           // always STATE_RUNNING once reset
     bool needsRepaint;
 };
 
-void reset(ColorScreen& game);
-void handleCommand(ColorScreen& game, Command command);
-void tick(ColorScreen& game);
-void paint(ColorScreen& game, Painter& painter);
+enum class SpeedDirection { Forward, Back };
+
+void reset(ColorScreen& screen);
+void handleCommand(ColorScreen& screen, Command command);
+void tick(ColorScreen& screen);
+void paint(ColorScreen& screen, Painter& painter);
+
+// Moves the speed one place in the cyclic speed order and shows the message afresh.
+void cycleSpeed(ColorScreen& screen, SpeedDirection direction);

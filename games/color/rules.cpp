@@ -1,12 +1,83 @@
-// Placeholder rules of the Color screen until the game lands.
+// Color screen rules: speed stepping, message countdown and the random colour changes.
+#include <cstdlib>
+
 #include "games/color/color.h"
 
-void reset(ColorScreen& game)
+namespace {
+
+constexpr int speedCount = int(sizeof COLOR_SPEEDS / sizeof COLOR_SPEEDS[0]);
+
+int speedIndex(int32_t speed)
 {
-    game.state = STATE_RUNNING;
-    game.needsRepaint = true;
+    for (int i = 0; i < speedCount; ++i)
+        if (COLOR_SPEEDS[i] == speed)
+            return i;
+    return -1;
 }
 
-void handleCommand(ColorScreen&, Command) {}
+// One colour component, 0 to 254.
+uint8_t randomComponent()
+{
+    return static_cast<uint8_t>(std::rand() % 255);
+}
 
-void tick(ColorScreen&) {}
+}  // namespace
+
+void reset(ColorScreen& screen)
+{
+    screen.speed = COLOR_DEFAULT_SPEED;
+    screen.state = STATE_RUNNING;
+    screen.messageCountdown = 0;
+    screen.color = RGB_BLACK;
+    screen.needsRepaint = true;
+}
+
+void cycleSpeed(ColorScreen& screen, SpeedDirection direction)
+{
+    const int i = speedIndex(screen.speed);
+    if (i >= 0) {
+        const int step = direction == SpeedDirection::Forward ? 1 : speedCount - 1;
+        screen.speed = COLOR_SPEEDS[(i + step) % speedCount];
+    }
+    screen.messageCountdown = COLOR_MESSAGE_TICKS;
+}
+
+void handleCommand(ColorScreen& screen, Command command)
+{
+    switch (command) {
+    case CMD_UP:
+    case CMD_RIGHT:
+        cycleSpeed(screen, SpeedDirection::Forward);
+        screen.needsRepaint = true;
+        break;
+    case CMD_DOWN:
+    case CMD_LEFT:
+        cycleSpeed(screen, SpeedDirection::Back);
+        screen.needsRepaint = true;
+        break;
+    case CMD_SELECT:
+        screen.needsRepaint = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void tick(ColorScreen& screen)
+{
+    screen.tickCount += 1;
+    if (screen.messageCountdown != 0) {
+        screen.messageCountdown -= 1;
+        if (screen.messageCountdown == 0)
+            screen.needsRepaint = true;
+    }
+    if (screen.tickCount >= screen.speed) {
+        screen.tickCount = 0;
+        // Red, green, blue in this order.
+        const uint8_t red = randomComponent();
+        const uint8_t green = randomComponent();
+        const uint8_t blue = randomComponent();
+        screen.color = Rgb{red, green, blue};
+        screen.needsRepaint = true;
+    }
+}
