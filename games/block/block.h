@@ -1,9 +1,27 @@
-// The Block screen: its record and the four screen operations.
+// The Block screen: its record, the four screen operations and the gravity step.
 #pragma once
 
 #include "common/screen.h"
+#include "games/block/piece.h"
+
+// Points per level: the level rises each time the score reaches level x 5000.
+constexpr int32_t POINTS_PER_LEVEL = 5000;
+constexpr int32_t BLOCK_MIN_LEVEL = 1;
+constexpr int32_t BLOCK_MAX_LEVEL = 9;
+
+// Where the banner texts go on the Block screen.
+constexpr BannerAnchors BLOCK_BANNER_ANCHORS{139, 40, 60, 45, 45};
 
 struct BlockGame {
+    int32_t score;
+    BlockMove moveCode;       // the move asked for by the command being handled
+    int32_t level;            // 1 to 9: pace and next level-up threshold
+    int32_t queuedDrops;      // soft drops asked for and not yet performed
+    int32_t tickCount;        // ticks since the last step
+    BlockPiece current;       // the falling piece
+    BlockPiece next;          // the preview piece, always at the spawn position
+    BlockWell well;           // the blocks at rest
+    int32_t pauseToggle;      // 0 or 1: whether the next select pauses (1) or resumes (0)
     GameState state;
     bool needsRepaint;
 };
@@ -12,3 +30,9 @@ void reset(BlockGame& game);
 void handleCommand(BlockGame& game, Command command);
 void tick(BlockGame& game);
 void paint(BlockGame& game, Painter& painter);
+
+// One step of the fall: locking, row removal, scoring, level, end of game, queued drops.
+void gravityStep(BlockGame& game);
+
+// Points for removing 1 to 4 rows in one lock (0 for any other count).
+int32_t pointsForRows(int rows);
