@@ -1,0 +1,12 @@
+#!/bin/sh
+# Sets up, builds and runs Pelmora: in a window on a desktop, or on a private X display
+# shown through a VNC server on 127.0.0.1 when there is no display.
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/setup.sh"
+"$top/scripts/build.sh"
+game="$top/build/app/pelmora"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$game" "$@"
+fi
+exec "$top/scripts/headless.sh" "$game" "$@"

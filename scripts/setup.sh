@@ -1,0 +1,19 @@
+#!/bin/sh
+# Installs the Debian 12 packages Pelmora needs to build, run and test, only those missing (sudo when not root).
+set -eu
+packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
+libbenchmark-dev xvfb xauth xdotool x11vnc vncsnapshot x11-utils fonts-dejavu-core fonts-wqy-zenhei
+clang libclang-rt-14-dev desktop-file-utils appstream man-db iproute2 file dpkg-dev valgrind"
+missing=""
+for p in $packages; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing="$missing $p"
+  fi
+done
+[ -z "$missing" ] && exit 0
+echo "pelmora setup: installing$missing"
+if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+# shellcheck disable=SC2086
+$sudo apt-get install -y -qq --no-install-recommends $missing

@@ -1,0 +1,29 @@
+#!/bin/sh
+# The replay command line: a good script writes its PNG and dialog lines; bad scripts are refused with "line N:" and status 2.
+set -u
+replay=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cd "$dir" || exit 1
+fail() { echo "FAIL: $*"; exit 1; }
+
+printf '# menu\ntick 5\nshot out.png\nkey Asterisk\nkey F2\nkey Up\n' > good.txt
+out=$("$replay" good.txt 2>err.txt); status=$?
+[ $status -eq 0 ] || fail "good script exited $status: $(cat err.txt)"
+[ -s out.png ] || fail "no out.png"
+echo "$out" | grep -q '^result=1$' || fail "no result line: $out"
+[ "$(echo "$out" | tail -n 1)" = quit ] || fail "no quit line: $out"
+
+for bad in 'tick 0' 'tick x' 'key Nope' 'shot a.txt' 'clock 25:00:00' 'jump' 'key' 'tick 99999999999'; do
+  printf 'tick\n%s\n' "$bad" > bad.txt
+  "$replay" bad.txt >out.txt 2>err.txt; status=$?
+  [ $status -eq 2 ] || fail "'$bad' exited $status"
+  grep -q '^line 2: ' err.txt || fail "'$bad' gave: $(cat err.txt)"
+  [ "$(wc -l < err.txt)" -eq 1 ] || fail "'$bad' gave more than one line: $(cat err.txt)"
+  [ ! -s out.txt ] || fail "'$bad' ran something: $(cat out.txt)"
+done
+
+printf 'tick 2\nshot std.png\n' | "$replay" - >/dev/null 2>&1 || fail "stdin script failed"
+[ -s std.png ] || fail "no std.png from stdin"
+"$replay" /nonexistent/script >/dev/null 2>&1; [ $? -eq 2 ] || fail "missing script not status 2"
+echo ok

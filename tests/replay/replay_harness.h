@@ -1,0 +1,30 @@
+// Runs replay scripts in-process through the real shell and frame renderer, for golden-frame tests.
+#pragma once
+
+#include <QImage>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "common/painter.h"
+
+struct ReplayResult {
+    int status = 0;                      // 0 when the script ran; 2 when it did not parse
+    std::string error;                   // the parser's "line N: ..." message
+    std::string output;                  // what the program wrote to standard output
+    std::map<std::string, QImage> shots; // every "shot NAME.png", by name
+    QImage last;                         // the last frame shown when the script ended
+};
+
+// Restarts the default rand() sequence (as a fresh process has it), then plays `script`
+// over `background` (a null image: the black picture of a missing gamebg.png).
+ReplayResult runReplay(std::string_view script, const QImage& background = QImage());
+
+// The colour of one pixel of a frame.
+Rgb pixelAt(const QImage& frame, int x, int y);
+
+// True when every pixel of the outline of (x, y, w, h) has colour c.
+bool outlineIs(const QImage& frame, int x, int y, int w, int h, Rgb c);
+
+// Number of pixels of colour c inside the box (x, y, w, h).
+int countColour(const QImage& frame, int x, int y, int w, int h, Rgb c);

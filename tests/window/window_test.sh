@@ -1,0 +1,55 @@
+#!/bin/sh
+# The real window under Xvfb: found by its title, keys through xdotool, a dialog accepted and one
+# rejected, and F2 ends it with exit status 1.
+set -u
+game=$1
+for tool in Xvfb xdotool; do
+  command -v $tool >/dev/null 2>&1 || { echo "SKIP: $tool not installed"; exit 77; }
+done
+dir=$(mktemp -d)
+display=""
+for n in $(seq 150 199); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$dir"' EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+export DISPLAY=$display
+unset QT_QPA_PLATFORM
+fail() { echo "FAIL: $*"; [ -f "$dir/err" ] && cat "$dir/err"; exit 1; }
+
+start_game() {
+  (cd "$dir" && exec "$game" >"$dir/out" 2>"$dir/err") &
+  pid=$!
+  wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pelmora$' | head -n 1)
+  [ -n "$wid" ] || fail "no window titled Pelmora"
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  sleep 0.3
+}
+wait_exit() {
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "game did not end"; }
+  wait "$pid"
+}
+
+start_game
+geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
+w=${geometry%x*}; h=${geometry#*x}
+[ $((w * 320)) -eq $((h * 240)) ] || fail "window is $geometry, not a multiple of 240 x 320"
+# Without a window manager the focus does not come back by itself after a dialog.
+keys() { xdotool windowfocus --sync "$wid" 2>/dev/null; xdotool key "$@"; sleep 0.5; }
+keys Right Right Return
+keys numbersign
+xdotool key Return; sleep 0.5
+keys asterisk
+xdotool key Escape; sleep 0.5
+keys F11 Left Return
+keys F2
+wait_exit; status=$?
+[ $status -eq 1 ] || fail "exit status $status after F2, expected 1"
+[ "$(grep -c '^result=' "$dir/out")" -eq 2 ] || fail "expected two result lines, got: $(cat "$dir/out")"
+sed -n 1p "$dir/out" | grep -q '^result=1$' || fail "accepted dialog: $(cat "$dir/out")"
+sed -n 2p "$dir/out" | grep -q '^result=0$' || fail "rejected dialog: $(cat "$dir/out")"
+
+echo ok
