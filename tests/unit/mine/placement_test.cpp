@@ -5,42 +5,11 @@
 
 #include "games/mine/board.h"
 #include "games/mine/mine.h"
+#include "deal_model.h"
 
 namespace {
 
-// The dealing rule written out independently: two draws a try, column then row, both
-// reduced by size - 1, a try on a mine drawn again; then plain neighbour counts.
-struct ModelBoard {
-    int size = 0;
-    int values[MINE_GRID_SIZE][MINE_GRID_SIZE] = {};
-};
-
-ModelBoard dealModel(int size, int mines)
-{
-    ModelBoard b;
-    b.size = size;
-    bool mine[MINE_GRID_SIZE][MINE_GRID_SIZE] = {};
-    for (int placed = 0; placed < mines;) {
-        const int column = std::rand() % (size - 1);
-        const int row = std::rand() % (size - 1);
-        if (!mine[column][row]) {
-            mine[column][row] = true;
-            ++placed;
-        }
-    }
-    for (int c = 0; c < size; ++c)
-        for (int r = 0; r < size; ++r) {
-            int around = 0;
-            for (int nc = c - 1; nc <= c + 1; ++nc)
-                for (int nr = r - 1; nr <= r + 1; ++nr)
-                    if ((nc != c || nr != r) && nc >= 0 && nr >= 0 && nc < size && nr < size && mine[nc][nr])
-                        ++around;
-            b.values[c][r] = mine[c][r] ? MINE : around;
-        }
-    return b;
-}
-
-void expectSameBoard(const MineGame& g, const ModelBoard& model)
+void expectSameBoard(const MineGame& g, const mine_model::Board& model)
 {
     ASSERT_EQ(g.boardSize, model.size);
     for (int c = 0; c < model.size; ++c)
@@ -61,9 +30,9 @@ TEST(MinePlacement, BoardsFollowTheDefaultRandomSequence)
     const int nextDraw = std::rand();
 
     std::srand(1);
-    const ModelBoard small1 = dealModel(MINE_LEVEL1_SIZE, MINE_LEVEL1_MINES);
-    const ModelBoard large = dealModel(MINE_LEVEL2_SIZE, MINE_LEVEL2_MINES);
-    const ModelBoard small2 = dealModel(MINE_LEVEL1_SIZE, MINE_LEVEL1_MINES);
+    const mine_model::Board small1 = mine_model::deal(MINE_LEVEL1_SIZE, MINE_LEVEL1_MINES);
+    const mine_model::Board large = mine_model::deal(MINE_LEVEL2_SIZE, MINE_LEVEL2_MINES);
+    const mine_model::Board small2 = mine_model::deal(MINE_LEVEL1_SIZE, MINE_LEVEL1_MINES);
 
     expectSameBoard(firstSmall, small1);
     expectSameBoard(thenLarge, large);
