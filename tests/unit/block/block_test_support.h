@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -75,6 +76,37 @@ inline int filledCount(const BlockWell& well)
         for (int r = 0; r < WELL_ROWS; ++r)
             n += well[c][r].filled;
     return n;
+}
+
+}  // namespace blocktest
+
+namespace blocktest {
+
+// Puts the falling piece of the game at the given box position.
+inline void placeCurrent(BlockGame& g, int shape, int rotation, int boxColumn, int boxRow)
+{
+    const BlockPiece p = pieceAt(shape, rotation, boxColumn, boxRow);
+    copyPiece(g.current, p);
+}
+
+// The (column, row) of every occupied well cell, column by column.
+inline std::vector<std::pair<int, int>> occupied(const BlockWell& well)
+{
+    std::vector<std::pair<int, int>> out;
+    for (int c = 0; c < WELL_COLUMNS; ++c)
+        for (int r = 0; r < WELL_ROWS; ++r)
+            if (well[c][r].filled == 1)
+                out.emplace_back(c, r);
+    return out;
+}
+
+// Every field equal, compared one by one (the record has padding bytes).
+inline bool sameGame(const BlockGame& a, const BlockGame& b)
+{
+    return a.score == b.score && a.moveCode == b.moveCode && a.level == b.level && a.queuedDrops == b.queuedDrops &&
+           a.tickCount == b.tickCount && std::memcmp(&a.current, &b.current, sizeof a.current) == 0 &&
+           std::memcmp(&a.next, &b.next, sizeof a.next) == 0 && std::memcmp(&a.well, &b.well, sizeof a.well) == 0 &&
+           a.pauseToggle == b.pauseToggle && a.state == b.state && a.needsRepaint == b.needsRepaint;
 }
 
 }  // namespace blocktest
