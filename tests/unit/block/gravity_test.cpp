@@ -220,10 +220,11 @@ TEST_F(Gravity, DropsGoOnAfterALevelUpButAreDiscardedAfterTheEnd)
     EXPECT_EQ(g.state, STATE_LEVEL_UP);
     EXPECT_EQ(topRowOfBox(g.current), 2);
 
+    // A bar locking in column 0 ends the game; the following piece could fall but must not.
     BlockGame ended = freshGame();
     for (int row = 4; row < WELL_ROWS; ++row)
-        ended.well[5][row].filled = 1;
-    placeCurrent(ended, 4, 0, 4, 0);
+        ended.well[0][row].filled = 1;
+    placeCurrent(ended, 4, 0, -1, 0);
     ended.queuedDrops = 2;
     gravityStep(ended);
     EXPECT_EQ(ended.state, STATE_GAME_OVER);
