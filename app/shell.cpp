@@ -131,6 +131,22 @@ void Shell::timerTick()
         host_.requestRepaint();
 }
 
+// CMD_SELECT alternates running and paused, starting with "keep running" after a reset,
+// so at most two presses reach the pause; neither draws a random number.
+template <class Game> static void pauseByCommand(Game& game)
+{
+    for (int press = 0; press < 2 && game.state == STATE_RUNNING; ++press)
+        handleCommand(game, CMD_SELECT);
+}
+
+void Shell::focusLost()
+{
+    if (currentScreen_ == SCREEN_BLOCK && blockGame_)
+        pauseByCommand(*blockGame_);
+    else if (currentScreen_ == SCREEN_SNAKE && snakeGame_)
+        pauseByCommand(*snakeGame_);
+}
+
 void Shell::paint(Painter& painter)
 {
     withShowingScreen([&painter](auto& screen) { ::paint(screen, painter); });

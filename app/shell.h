@@ -42,6 +42,9 @@ public:
 
     void keyPress(int handsetKeyCode);
     void timerTick();
+    // The window no longer has the keyboard: a running Block or Snake game is paused
+    // through its own pause command, so the player resumes it with the same key.
+    void focusLost();
     // Draws the showing screen onto a picture that already holds the background.
     void paint(Painter& painter);
 

@@ -2,6 +2,7 @@
 #include "app/window.h"
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -113,7 +114,11 @@ void MyZKbMain::closeEvent(QCloseEvent* event)
     requestQuit();
 }
 
-void MyZKbMain::focusOutEvent(QFocusEvent* event)
+void MyZKbMain::changeEvent(QEvent* event)
 {
-    ZKbMainWidget::focusOutEvent(event);
+    // Our own dialogs take the focus too, and a game goes on under them: pause only
+    // when no window of the program is active any more.
+    if (event->type() == QEvent::ActivationChange && !quitting_ && !QApplication::activeWindow())
+        shell_->focusLost();
+    ZKbMainWidget::changeEvent(event);
 }

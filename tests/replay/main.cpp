@@ -3,9 +3,12 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "platform/environment.h"
+
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ensureRuntimeDir();
     ::testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();

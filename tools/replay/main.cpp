@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/background.h"
+#include "platform/environment.h"
 #include "tools/replay/runner.h"
 
 static bool readAll(std::istream& in, std::string& text)
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     }
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ensureRuntimeDir();
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     ReplayRunner runner(loadBackground("gamebg.png"));

@@ -1,0 +1,252 @@
+// Dispatch, launch and resume, the repaint handshake, dialogs and quit, through the shell.
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "app/dialogs.h"
+#include "app/keymap.h"
+#include "common/recording_painter.h"
+#include "fake_host.h"
+
+namespace {
+
+using namespace HandsetKey;
+
+class ShellTest : public ::testing::Test {
+protected:
+    FakeHost host;
+    Shell shell{host};
+
+    void keys(std::initializer_list<int> codes)
+    {
+        for (int c : codes)
+            shell.keyPress(c);
+    }
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            shell.timerTick();
+    }
+    void unlockLevelKeys()
+    {
+        // Up then Left reach entry 1 from anywhere without touching the gesture count.
+        keys({Up, Left});
+        for (int i = 0; i < 20 && !shell.levelKeysEnabled(); ++i)
+            keys({Right, Left});
+    }
+};
+
+TEST_F(ShellTest, StartsOnTheMenuWithNoGameRecords)
+{
+    EXPECT_EQ(shell.currentScreen(), SCREEN_MENU);
+    EXPECT_FALSE(shell.levelKeysEnabled());
+    EXPECT_EQ(shell.blockGame(), nullptr);
+    EXPECT_EQ(shell.snakeGame(), nullptr);
+    EXPECT_EQ(shell.colorScreen(), nullptr);
+    EXPECT_EQ(shell.pboxGame(), nullptr);
+    EXPECT_EQ(shell.mineGame(), nullptr);
+    EXPECT_EQ(shell.menu().selectedEntry, 1);
+}
+
+struct LaunchCase {
+    std::vector<int> path;
+    ScreenId screen;
+};
+
+class ShellLaunch : public ShellTest, public ::testing::WithParamInterface<LaunchCase> {};
+
+TEST_P(ShellLaunch, SelectCreatesResetsAndShowsTheChosenGame)
+{
+    for (int k : GetParam().path)
+        shell.keyPress(k);
+    const int before = host.repaints;
+    shell.keyPress(Return);
+    EXPECT_EQ(shell.currentScreen(), GetParam().screen);
+    EXPECT_EQ(host.repaints, before) << "a key press asks for no repaint";
+    EXPECT_FALSE(shell.menu().launchRequest);
+    ticks(1);
+    EXPECT_EQ(host.repaints, before + 1) << "the new screen is drawn after the next tick";
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveEntries, ShellLaunch,
+                         ::testing::Values(LaunchCase{{}, SCREEN_BLOCK}, LaunchCase{{Right}, SCREEN_SNAKE},
+                                           LaunchCase{{'6', '6'}, SCREEN_COLOR}, LaunchCase{{Down}, SCREEN_PBOX},
+                                           LaunchCase{{'8', '6'}, SCREEN_MINE}));
+
+TEST_F(ShellTest, RightSoftKeyReturnsToMenuRepaintsAndResumesTheGame)
+{
+    keys({Right, Return});
+    ASSERT_NE(shell.snakeGame(), nullptr);
+    const SnakeGame* snake = shell.snakeGame();
+    ticks(12);
+    const int before = host.repaints;
+    keys({F11});
+    EXPECT_EQ(shell.currentScreen(), SCREEN_MENU);
+    EXPECT_EQ(host.repaints, before + 1);
+    // While the menu shows, the game gets no ticks.
+    const SnakeGame frozen = *snake;
+    ticks(50);
+    EXPECT_EQ(snake->tickCount, frozen.tickCount);
+    EXPECT_EQ(snake->head->x, frozen.head->x);
+    keys({Return});
+    EXPECT_EQ(shell.currentScreen(), SCREEN_SNAKE);
+    EXPECT_EQ(shell.snakeGame(), snake) << "the record is kept, not re-created";
+    EXPECT_EQ(snake->state, STATE_RUNNING);
+    EXPECT_EQ(snake->tickCount, frozen.tickCount) << "resumed, not reset";
+    EXPECT_TRUE(snake->needsRepaint);
+}
+
+TEST_F(ShellTest, FinishedGameStartsAgainWhenChosen)
+{
+    keys({Right, Right, Right, Right, Return}); // Mine
+    ASSERT_EQ(shell.currentScreen(), SCREEN_MINE);
+    keys({F11, Return});
+    EXPECT_EQ(shell.mineGame()->state, STATE_RUNNING);
+    // Walk Mine into GAME OVER by opening every cell until a mine is hit.
+    for (int row = 0; row < 9 && shell.mineGame()->state != STATE_GAME_OVER; ++row)
+        for (int col = 0; col < 9 && shell.mineGame()->state != STATE_GAME_OVER; ++col) {
+            keys({Return});
+            if (shell.mineGame()->state != STATE_GAME_OVER)
+                keys({row % 2 == 0 ? Right : Left});
+            if (col == 8)
+                keys({Down});
+        }
+    ASSERT_EQ(shell.mineGame()->state, STATE_GAME_OVER);
+    keys({F11, Return});
+    EXPECT_EQ(shell.mineGame()->state, STATE_RUNNING);
+}
+
+TEST_F(ShellTest, LevelKeysOnlyAfterTheGesture)
+{
+    keys({Down, Right, Return});
+    ASSERT_EQ(shell.currentScreen(), SCREEN_MINE);
+    keys({Prior});
+    EXPECT_EQ(shell.mineGame()->level, 1) << "Page Up is CMD_NONE while the level keys are off";
+    keys({F11});
+    unlockLevelKeys();
+    EXPECT_TRUE(shell.levelKeysEnabled());
+    keys({Down, Right, Return});
+    ASSERT_EQ(shell.currentScreen(), SCREEN_MINE);
+    keys({Prior});
+    EXPECT_EQ(shell.mineGame()->level, 2);
+    keys({Next});
+    EXPECT_EQ(shell.mineGame()->level, 1);
+}
+
+TEST_F(ShellTest, DialogsShowTheRightTextAndPrintOneResultLineEach)
+{
+    host.time = {23, 7, 3};
+    keys({Asterisk, NumberSign, Digit0});
+    ASSERT_EQ(host.dialogs.size(), 3u);
+    EXPECT_EQ(host.dialogs[0].title, helpDialog(SCREEN_MENU).title);
+    EXPECT_EQ(host.dialogs[1].title, "关于");
+    EXPECT_EQ(host.dialogs[2].title, "当前时间:");
+    EXPECT_EQ(host.dialogs[2].text, "23时 7分 3秒 子(鼠)");
+    EXPECT_EQ(host.output, "result=1\nresult=1\nresult=1\n");
+    EXPECT_EQ(host.repaints, 3) << "the window is drawn again after each dialog";
+
+    host.dialogResult = 0;
+    keys({Down, Return, Asterisk});
+    EXPECT_EQ(host.dialogs.back().text, "退格键(删除键):重玩本关");
+    EXPECT_EQ(host.output.substr(host.output.size() - 9), "result=0\n");
+}
+
+TEST_F(ShellTest, HangUpQuitsAtOnceWithoutDispatch)
+{
+    RecordingPainter painter;
+    shell.paint(painter);
+    ASSERT_FALSE(shell.menu().needsRepaint);
+    keys({F2});
+    EXPECT_TRUE(host.quit);
+    // No command reached the menu: even CMD_NONE would leave it as it is, so check on a game
+    // whose every command asks for a repaint.
+    EXPECT_FALSE(shell.menu().needsRepaint);
+    keys({Return}); // Block: every command it handles while running asks for a repaint
+    shell.paint(painter);
+    ASSERT_FALSE(shell.blockGame()->needsRepaint);
+    keys({F2});
+    EXPECT_FALSE(shell.blockGame()->needsRepaint);
+    keys({'1'});
+    EXPECT_TRUE(shell.blockGame()->needsRepaint) << "an unmapped key does reach the game";
+}
+
+TEST_F(ShellTest, UnmappedAndOddKeysReachTheScreenAsNothing)
+{
+    ticks(5);
+    const MainMenu before = shell.menu();
+    for (int code : {0, -1, int('1'), int('3'), int('7'), int('9'), int('A'), 0xffff, 0x7fffffff, 0x1030})
+        shell.keyPress(code);
+    EXPECT_EQ(shell.currentScreen(), SCREEN_MENU);
+    EXPECT_EQ(shell.menu().selectedEntry, before.selectedEntry);
+    EXPECT_EQ(shell.menu().needsRepaint, before.needsRepaint);
+    EXPECT_TRUE(host.dialogs.empty());
+}
+
+TEST_F(ShellTest, TickRequestsRepaintOnlyWhenTheScreenWantsOne)
+{
+    RecordingPainter painter;
+    shell.paint(painter); // the first picture of the menu
+    for (int t = 1; t <= 4; ++t) {
+        shell.timerTick();
+        EXPECT_EQ(host.repaints, 0) << t;
+    }
+    shell.timerTick();
+    EXPECT_EQ(host.repaints, 1);
+}
+
+} // namespace
+
+namespace {
+
+struct FocusCase {
+    std::vector<int> before; // keys after launching Block
+    GameState expected;
+};
+
+class ShellFocus : public ShellTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(ShellFocus, LosingFocusPausesARunningBlockGameWithoutRandomDraws)
+{
+    keys({HandsetKey::Return}); // Block
+    for (int k : GetParam().before)
+        shell.keyPress(k);
+    const BlockGame before = *shell.blockGame();
+    shell.focusLost();
+    EXPECT_EQ(shell.blockGame()->state, GetParam().expected);
+    EXPECT_EQ(shell.blockGame()->score, before.score);
+    EXPECT_EQ(shell.blockGame()->current.cells[0].row, before.current.cells[0].row);
+    // Resumed with the one key the player knows.
+    if (GetParam().expected == STATE_PAUSED) {
+        keys({HandsetKey::Return});
+        EXPECT_EQ(shell.blockGame()->state, STATE_RUNNING);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PauseToggle, ShellFocus,
+                         ::testing::Values(FocusCase{{}, STATE_PAUSED}, FocusCase{{HandsetKey::Return}, STATE_PAUSED},
+                                           FocusCase{{HandsetKey::Return, HandsetKey::Return}, STATE_PAUSED}));
+
+TEST_F(ShellTest, LosingFocusLeavesOtherScreensAndStatesAlone)
+{
+    shell.focusLost();
+    EXPECT_EQ(shell.currentScreen(), SCREEN_MENU);
+    keys({HandsetKey::Right, HandsetKey::Right, HandsetKey::Return}); // Color keeps flashing
+    shell.focusLost();
+    EXPECT_EQ(shell.colorScreen()->state, STATE_RUNNING);
+    keys({HandsetKey::F11, HandsetKey::Left, HandsetKey::Return}); // Snake
+    shell.focusLost();
+    EXPECT_EQ(shell.snakeGame()->state, STATE_PAUSED);
+    keys({HandsetKey::Return});
+    EXPECT_EQ(shell.snakeGame()->state, STATE_RUNNING);
+}
+
+TEST_F(ShellTest, LosingFocusDrawsNoRandomNumber)
+{
+    keys({HandsetKey::Return});
+    std::srand(7);
+    shell.focusLost();
+    const int after = std::rand();
+    std::srand(7);
+    EXPECT_EQ(after, std::rand());
+}
+
+} // namespace
