@@ -1,6 +1,8 @@
 // Snake drawing: the two frames, white-outlined blue cells for body and food, the status line, banners.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "common/recording_painter.h"
 #include "snake_test_support.h"
 
