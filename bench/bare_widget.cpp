@@ -1,0 +1,51 @@
+// The floor of start-up and memory: a bare 240 x 320 Qt 6 widget that paints a black picture.
+// With PELMORA_EXIT_AFTER_FIRST_FRAME=1 it prints "first-frame" and exits after its first paint.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+class BareWidget : public QWidget {
+public:
+    BareWidget() : picture_(240, 320, QImage::Format_RGB32)
+    {
+        picture_.fill(Qt::black);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFixedSize(240, 320);
+        const char* exitFlag = std::getenv("PELMORA_EXIT_AFTER_FIRST_FRAME");
+        exitAfterFirstFrame_ = exitFlag && exitFlag[0] == '1';
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, picture_);
+        if (exitAfterFirstFrame_ && !reported_) {
+            reported_ = true;
+            std::printf("first-frame\n");
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+    }
+
+private:
+    QImage picture_;
+    bool exitAfterFirstFrame_ = false;
+    bool reported_ = false;
+};
+
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    BareWidget widget;
+    widget.show();
+    return app.exec();
+}

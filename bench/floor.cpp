@@ -1,0 +1,65 @@
+// The plain-copy floor and the window's copy of the finished frame, on a window-sized surface.
+#include "bench/floor.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
+#include "common/screen.h"
+
+namespace {
+double measuredFloor = 0.0;
+}
+
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+QImage makeWindowSurface()
+{
+    QImage surface(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGB32);
+    surface.fill(Qt::black);
+    return surface;
+}
+
+void copyPictureToSurface(const QImage& picture, QImage& surface)
+{
+    const QPixmap pixmap = QPixmap::fromImage(picture);
+    QPainter painter(&surface);
+    painter.drawPixmap(0, 0, pixmap);
+}
+
+void showFrameOnSurface(const QImage& frame, QImage& surface)
+{
+    QPainter painter(&surface);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(0, 0, PICTURE_WIDTH, PICTURE_HEIGHT), frame);
+}
+
+double calibrateFloorSeconds()
+{
+    QImage picture(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGB32);
+    picture.fill(QColor(20, 40, 60));
+    QImage surface = makeWindowSurface();
+    constexpr int batch = 2000;
+    std::vector<double> perCopy;
+    for (int round = 0; round < 15; ++round) {
+        const double start = threadCpuSeconds();
+        for (int i = 0; i < batch; ++i)
+            copyPictureToSurface(picture, surface);
+        perCopy.push_back((threadCpuSeconds() - start) / batch);
+    }
+    std::sort(perCopy.begin(), perCopy.end());
+    measuredFloor = perCopy[perCopy.size() / 2];
+    return measuredFloor;
+}
+
+double floorSeconds()
+{
+    return measuredFloor;
+}

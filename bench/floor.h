@@ -1,0 +1,20 @@
+// The floor every frame is compared with: one plain copy of a 240 x 320 picture to the window.
+#pragma once
+
+#include <QImage>
+
+// The window's surface as the offscreen and X11 backing stores hold it.
+QImage makeWindowSurface();
+
+// Converts `picture` to a pixmap and draws it onto `surface`, as a plain blit would.
+void copyPictureToSurface(const QImage& picture, QImage& surface);
+
+// The frame copied to the surface as the window's paint handler does it.
+void showFrameOnSurface(const QImage& frame, QImage& surface);
+
+// CPU seconds of one floor copy, measured before the benchmarks run (median of batches).
+double calibrateFloorSeconds();
+double floorSeconds();
+
+// CPU seconds used by this thread so far.
+double threadCpuSeconds();

@@ -1,0 +1,40 @@
+// pelmora-bench: checks the adapter against the reference, measures the floor, runs the benchmarks.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "bench/floor.h"
+#include "bench/verify.h"
+
+void registerFrameBenchmarks();
+void registerTickBenchmarks();
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+
+    if (verifyAdapterMatchesReference() != 0)
+        return 1;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--verify-only") == 0) {
+            std::fprintf(stderr, "pelmora-bench: every scene matches the reference adapter\n");
+            return 0;
+        }
+
+    const double floor = calibrateFloorSeconds();
+    benchmark::AddCustomContext("floor_ns", std::to_string(floor * 1e9));
+    registerFrameBenchmarks();
+    registerTickBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

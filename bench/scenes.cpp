@@ -1,0 +1,176 @@
+// Drives a shell into each benchmark state: menu, Block half-full well, long Snake, Color,
+// PBox, Mine 14 x 14 half open, the 15-circle win banner and two paused games.
+#include "bench/scenes.h"
+
+#include "app/keymap.h"
+#include "games/mine/board.h"
+#include "games/snake/body.h"
+
+namespace {
+
+// The shell hands out const views of records it allocated itself; a benchmark may shape them.
+template <class R> R& writable(const R* record)
+{
+    return *const_cast<R*>(record);
+}
+
+void press(Scene& s, int key)
+{
+    s.shell->keyPress(key);
+}
+
+void launch(Scene& s, int entry)
+{
+    for (int e = 1; e < entry; ++e)
+        press(s, HandsetKey::Right);
+    press(s, HandsetKey::Return);
+}
+
+void ticks(Scene& s, int n)
+{
+    for (int i = 0; i < n; ++i)
+        s.shell->timerTick();
+}
+
+// Rows 10 to 19 filled except one gap per row, so no row is complete.
+void fillHalfWell(BlockGame& game)
+{
+    for (int r = WELL_ROWS / 2; r < WELL_ROWS; ++r)
+        for (int c = 0; c < WELL_COLUMNS; ++c)
+            game.well[c][r].filled = (c == (r * 5) % WELL_COLUMNS) ? 0 : 1;
+}
+
+// Grows the snake along a serpentine path by feeding it the cell ahead of its head.
+void growSnake(SnakeGame& game, int segments)
+{
+    int column = (game.head->x - game.originX) / SNAKE_CELL;
+    int row = (game.head->y - game.originY) / SNAKE_CELL;
+    int direction = 1;
+    for (int length = 3; length < segments; ++length) {
+        if (column + direction < 0 || column + direction >= SNAKE_COLUMNS) {
+            row += 1;
+            direction = -direction;
+        } else {
+            column += direction;
+        }
+        if (!game.food)
+            placeFood(game);
+        game.food->x = game.originX + column * SNAKE_CELL;
+        game.food->y = game.originY + row * SNAKE_CELL;
+        growIntoFood(game);
+    }
+    placeFood(game);
+}
+
+// The second board with every safe cell of its left half open.
+void openHalfMineBoard(MineGame& game)
+{
+    setUpBoard(game, 2);
+    for (int c = 0; c < game.boardSize / 2; ++c)
+        for (int r = 0; r < game.boardSize; ++r)
+            if (game.values[c][r] != MINE)
+                game.cover[c][r] = COVER_OPEN;
+    game.cursorColumn = game.boardSize / 2;
+    game.cursorRow = game.boardSize / 2;
+}
+
+void pauseShowingGame(Scene& s)
+{
+    press(s, HandsetKey::Return);
+}
+
+}
+
+const std::vector<SceneName>& frameScenes()
+{
+    static const std::vector<SceneName> scenes{
+        {SceneId::Menu, "menu"},   {SceneId::Block, "block"}, {SceneId::Snake, "snake"},
+        {SceneId::Color, "color"}, {SceneId::PBox, "pbox"},   {SceneId::Mine, "mine"},
+        {SceneId::Banner, "banner"},
+    };
+    return scenes;
+}
+
+const std::vector<SceneName>& tickScenes()
+{
+    static const std::vector<SceneName> scenes{
+        {SceneId::Menu, "menu"},   {SceneId::Block, "block"},
+        {SceneId::Color, "color"}, {SceneId::PBox, "pbox"},
+        {SceneId::Mine, "mine"},   {SceneId::BlockPaused, "block_paused"},
+        {SceneId::SnakePaused, "snake_paused"},
+    };
+    return scenes;
+}
+
+std::unique_ptr<Scene> makeScene(SceneId id)
+{
+    auto s = std::make_unique<Scene>();
+    s->shell = std::make_unique<Shell>(s->host);
+    Shell& shell = *s->shell;
+    switch (id) {
+    case SceneId::Menu:
+        break;
+    case SceneId::Block:
+    case SceneId::Banner:
+    case SceneId::BlockPaused:
+        launch(*s, SCREEN_BLOCK);
+        ticks(*s, 12);
+        fillHalfWell(writable(shell.blockGame()));
+        if (id == SceneId::Banner)
+            writable(shell.blockGame()).state = STATE_WON;
+        if (id == SceneId::BlockPaused) {
+            pauseShowingGame(*s);
+            while (shell.blockGame()->state != STATE_PAUSED)
+                pauseShowingGame(*s);
+        }
+        break;
+    case SceneId::Snake:
+    case SceneId::SnakePaused:
+        launch(*s, SCREEN_SNAKE);
+        growSnake(writable(shell.snakeGame()), 80);
+        if (id == SceneId::SnakePaused) {
+            pauseShowingGame(*s);
+            while (shell.snakeGame()->state != STATE_PAUSED)
+                pauseShowingGame(*s);
+        }
+        break;
+    case SceneId::Color:
+        launch(*s, SCREEN_COLOR);
+        break;
+    case SceneId::PBox:
+        launch(*s, SCREEN_PBOX);
+        press(*s, HandsetKey::Down);
+        press(*s, HandsetKey::Right);
+        break;
+    case SceneId::Mine:
+        launch(*s, SCREEN_MINE);
+        openHalfMineBoard(writable(shell.mineGame()));
+        break;
+    }
+    ticks(*s, 1);
+    markShowingScreenPainted(*s);
+    if (shell.blockGame())
+        s->blockSnapshot = *shell.blockGame();
+    return s;
+}
+
+void keepBlockMidGame(Scene& scene)
+{
+    BlockGame& game = writable(scene.shell->blockGame());
+    if (game.state != STATE_RUNNING)
+        game = scene.blockSnapshot;
+}
+
+void markShowingScreenPainted(Scene& scene)
+{
+    scene.host.repaintPending = false;
+    const Shell& shell = *scene.shell;
+    switch (shell.currentScreen()) {
+    case SCREEN_MENU: writable(&shell.menu()).needsRepaint = false; break;
+    case SCREEN_BLOCK: writable(shell.blockGame()).needsRepaint = false; break;
+    case SCREEN_SNAKE: writable(shell.snakeGame()).needsRepaint = false; break;
+    case SCREEN_COLOR: writable(shell.colorScreen()).needsRepaint = false; break;
+    case SCREEN_PBOX: writable(shell.pboxGame()).needsRepaint = false; break;
+    case SCREEN_MINE: writable(shell.mineGame()).needsRepaint = false; break;
+    }
+}

@@ -1,0 +1,47 @@
+// Benchmark scenes: a shell driven by keys (and, where no key gets there quickly, by setting
+// its records) into one realistic state of each screen, with a host that only notes repaints.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/shell.h"
+#include "platform/frame.h"
+
+class BenchHost : public ShellHost {
+public:
+    int runDialog(const char*, const char*) override { return 0; }
+    void requestRepaint() override { repaintPending = true; }
+    void requestQuit() override {}
+    LocalTime currentTime() override { return {12, 0, 0}; }
+    void writeOutput(std::string_view) override {}
+    bool repaintPending = false;
+};
+
+enum class SceneId { Menu, Block, Snake, Color, PBox, Mine, Banner, BlockPaused, SnakePaused };
+
+struct Scene {
+    BenchHost host;
+    std::unique_ptr<Shell> shell;
+    FrameRenderer renderer{QImage()};
+    // The Block record as the scene left it, to restore a game that has ended.
+    BlockGame blockSnapshot{};
+};
+
+// Every scene a frame is measured on, with its name, in table order.
+struct SceneName {
+    SceneId id;
+    const char* name;
+};
+const std::vector<SceneName>& frameScenes();
+const std::vector<SceneName>& tickScenes();
+
+// A fresh shell put into the scene's state.
+std::unique_ptr<Scene> makeScene(SceneId id);
+
+// What a repaint does to the shell besides drawing: the showing screen no longer asks for one.
+void markShowingScreenPainted(Scene& scene);
+
+// Restores a running Block game to its mid-game state once it has ended, so ticks stay mid-game.
+void keepBlockMidGame(Scene& scene);

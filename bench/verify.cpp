@@ -1,0 +1,40 @@
+// Renders each scene through FrameRenderer and through the reference adapter and compares pixels.
+#include "bench/verify.h"
+
+#include <QPainter>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "bench/reference_painter.h"
+#include "bench/scenes.h"
+
+int verifyAdapterMatchesReference()
+{
+    int differing = 0;
+    for (const SceneName& s : frameScenes()) {
+        auto scene = makeScene(s.id);
+        // The banner circles draw from rand(): both pictures start from the same point of it.
+        std::srand(7);
+        scene->renderer.render(*scene->shell);
+        const QImage optimised = scene->renderer.frame().copy();
+
+        std::srand(7);
+        QImage reference = scene->renderer.background().copy();
+        {
+            QPainter painter(&reference);
+            ReferencePainter adapter(painter);
+            scene->shell->paint(adapter);
+        }
+        int pixels = 0;
+        for (int y = 0; y < reference.height(); ++y)
+            for (int x = 0; x < reference.width(); ++x)
+                if (optimised.pixel(x, y) != reference.pixel(x, y))
+                    ++pixels;
+        if (pixels != 0) {
+            std::fprintf(stderr, "pelmora-bench: %s: %d pixels differ from the reference adapter\n", s.name, pixels);
+            ++differing;
+        }
+    }
+    return differing;
+}
