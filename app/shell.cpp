@@ -97,8 +97,9 @@ template <class Record> static bool launchInto(std::unique_ptr<Record>& slot)
     }
     if (isFinished(slot->state))
         reset(*slot);
-    else
-        slot->needsRepaint = true;
+    // Also after a restart: Block's reset clears the flag, and the menu would otherwise stay
+    // on screen over the running game until its first step.
+    slot->needsRepaint = true;
     return true;
 }
 

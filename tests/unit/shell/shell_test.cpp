@@ -250,3 +250,26 @@ TEST_F(ShellTest, LosingFocusDrawsNoRandomNumber)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShellTest, RestartedGameIsDrawnAtTheNextTick)
+{
+    keys({HandsetKey::Return}); // Block
+    // Drop pieces straight down until the well overflows.
+    for (int i = 0; i < 5000 && shell.blockGame()->state != STATE_GAME_OVER; ++i) {
+        keys({HandsetKey::Down});
+        ticks(1);
+    }
+    ASSERT_EQ(shell.blockGame()->state, STATE_GAME_OVER);
+    keys({HandsetKey::F11});
+    RecordingPainter painter;
+    shell.paint(painter);
+    const int before = host.repaints;
+    keys({HandsetKey::Return});
+    EXPECT_EQ(shell.blockGame()->state, STATE_RUNNING);
+    ticks(1);
+    EXPECT_EQ(host.repaints, before + 1) << "the new game replaces the menu at once, not after its first fall";
+}
+
+} // namespace
