@@ -23,8 +23,12 @@ cleanup() {
 trap 'cleanup; exit 130' INT TERM
 trap cleanup EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-x11vnc -display "$display" -localhost -rfbport "$port" -nopw -forever -shared -quiet -bg -o /dev/null >/dev/null 2>&1 || true
+x11vnc -display "$display" -localhost -noipv6 -rfbport "$port" -nopw -forever -shared -quiet -bg -o /dev/null >/dev/null 2>&1 || true
 vnc=$(pgrep -f "x11vnc -display $display " | head -n 1 || true)
+if [ -z "$vnc" ]; then
+  echo "pelmora: the VNC server could not listen on 127.0.0.1:$port (in use?); choose another with PELMORA_VNC_PORT" >&2
+  exit 1
+fi
 echo "pelmora: no display here; the game runs on a private X display."
 echo "pelmora: open a VNC viewer on 127.0.0.1:$port (e.g. 'vncviewer 127.0.0.1:$port', or ssh -L $port:127.0.0.1:$port from your desktop). Ctrl-C stops it."
 DISPLAY=$display "$game" "$@" &
