@@ -1,6 +1,7 @@
 #!/bin/sh
 # cmake --install into a temporary prefix: desktop entry, metainfo, icons and manual page validated;
-# cpack makes a .deb whose unpacked program starts offscreen and, on an X display, quits on the hang-up key.
+# cpack makes a .deb whose unpacked program starts offscreen and, on an X display, honours PELMORA_SCALE
+# and quits on the hang-up key.
 set -u
 build=$1 source=$2 gamesdir=$3 make_icon=$4
 for tool in desktop-file-validate appstreamcli man cpack dpkg-deb dpkg-shlibdeps timeout; do
@@ -79,12 +80,15 @@ done
 if ldd "$installed" | grep -q 'not found'; then ldd "$installed"; fail "unresolved libraries"; fi
 
 # Started offscreen from an empty directory, the packaged program must still be running after
-# 3 s (no crash, no early exit); timeout then ends it with SIGTERM and reports 124.
+# 3 s (no crash, no early exit); timeout then ends it with SIGTERM and reports 124. A bad
+# PELMORA_SCALE gives exactly one warning line and nothing else goes wrong.
 mkdir "$dir/run"
-(cd "$dir/run" && QT_QPA_PLATFORM=offscreen exec timeout -s TERM 3 "$installed" >"$dir/out" 2>"$dir/err")
+(cd "$dir/run" && QT_QPA_PLATFORM=offscreen PELMORA_SCALE=abc exec timeout -s TERM 3 "$installed" >"$dir/out" 2>"$dir/err")
 status=$?
 [ $status -eq 124 ] || fail "offscreen run ended with status $status before the timeout: $(cat "$dir/err")"
-if grep -qi 'could not\|cannot\|error\|fatal' "$dir/err"; then fail "offscreen run complained: $(cat "$dir/err")"; fi
+grep -v '^QStandardPaths:' "$dir/err" >"$dir/warnings"
+[ "$(wc -l <"$dir/warnings")" -eq 1 ] && grep -q 'PELMORA_SCALE=abc' "$dir/warnings" ||
+  fail "expected one PELMORA_SCALE warning, got: $(cat "$dir/err")"
 
 # On a private X display the packaged program quits on the hang-up key (F2) with status 1.
 if command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1; then
@@ -96,10 +100,13 @@ if command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1; then
   Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-  (cd "$dir/run" && DISPLAY=$display QT_QPA_PLATFORM=xcb exec "$installed" >"$dir/out" 2>"$dir/err") &
+  (cd "$dir/run" && DISPLAY=$display QT_QPA_PLATFORM=xcb PELMORA_SCALE=2 exec "$installed" >"$dir/out" 2>"$dir/err") &
   pid=$!
   wid=$(DISPLAY=$display timeout 10 xdotool search --sync --onlyvisible --name '^Pelmora$' | head -n 1)
   [ -n "$wid" ] || fail "the packaged program showed no window titled Pelmora: $(cat "$dir/err")"
+  # The 1024 x 768 screen would give scale 1; PELMORA_SCALE=2 doubles the window.
+  geometry=$(DISPLAY=$display xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
+  [ "$geometry" = 480x640 ] || fail "with PELMORA_SCALE=2 the window is $geometry, not 480x640"
   DISPLAY=$display xdotool windowfocus --sync "$wid" 2>/dev/null || true
   sleep 0.3
   DISPLAY=$display xdotool key F2
