@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/floor.h"
+#include "bench/profile.h"
 #include "bench/verify.h"
 
 void registerFrameBenchmarks();
@@ -21,11 +22,14 @@ int main(int argc, char** argv)
 
     if (verifyAdapterMatchesReference() != 0)
         return 1;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--frames=", 9) == 0)
+            return renderFramesForProfile(argv[i] + 9);
         if (std::strcmp(argv[i], "--verify-only") == 0) {
             std::fprintf(stderr, "pelmora-bench: every scene matches the reference adapter\n");
             return 0;
         }
+    }
 
     const double floor = calibrateFloorSeconds();
     benchmark::AddCustomContext("floor_ns", std::to_string(floor * 1e9));

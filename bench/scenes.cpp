@@ -84,7 +84,8 @@ void pauseShowingGame(Scene& s)
 const std::vector<SceneName>& frameScenes()
 {
     static const std::vector<SceneName> scenes{
-        {SceneId::Menu, "menu"},   {SceneId::Block, "block"}, {SceneId::Snake, "snake"},
+        {SceneId::Menu, "menu"},   {SceneId::MenuCredit, "menu_credit"},
+        {SceneId::Block, "block"}, {SceneId::Snake, "snake"},
         {SceneId::Color, "color"}, {SceneId::PBox, "pbox"},   {SceneId::Mine, "mine"},
         {SceneId::Banner, "banner"},
     };
@@ -109,6 +110,10 @@ std::unique_ptr<Scene> makeScene(SceneId id)
     Shell& shell = *s->shell;
     switch (id) {
     case SceneId::Menu:
+        break;
+    case SceneId::MenuCredit:
+        // The credit line shows once the animation has counted past 302 steps of 5 ticks.
+        ticks(*s, 5 * 305);
         break;
     case SceneId::Block:
     case SceneId::Banner:

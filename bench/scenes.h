@@ -19,7 +19,7 @@ public:
     bool repaintPending = false;
 };
 
-enum class SceneId { Menu, Block, Snake, Color, PBox, Mine, Banner, BlockPaused, SnakePaused };
+enum class SceneId { Menu, MenuCredit, Block, Snake, Color, PBox, Mine, Banner, BlockPaused, SnakePaused };
 
 struct Scene {
     BenchHost host;

@@ -2,7 +2,9 @@
 #include "platform/frame.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 #include "app/shell.h"
 #include "platform/background.h"
@@ -15,12 +17,21 @@ FrameRenderer::FrameRenderer(QImage background)
         background_ = composeBackground(background_);
     frame_ = QImage(background_.size(), QImage::Format_RGB32);
     frame_.fill(Qt::black);
+    const auto* pixels = reinterpret_cast<const uint32_t*>(background_.constBits());
+    const size_t count = size_t(background_.sizeInBytes()) / sizeof(uint32_t);
+    backgroundPixel_ = count ? pixels[0] : 0;
+    uniformBackground_ = count && std::all_of(pixels, pixels + count, [this](uint32_t p) { return p == backgroundPixel_; });
 }
 
 void FrameRenderer::render(Shell& shell)
 {
-    // Same size and format: a plain copy of the pixels, no allocation.
-    std::memcpy(frame_.bits(), background_.constBits(), size_t(frame_.sizeInBytes()));
+    // Same size and format: a plain copy of the pixels (or a fill with the one colour), no allocation.
+    static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+    if (uniformBackground_)
+        std::wmemset(reinterpret_cast<wchar_t*>(frame_.bits()), wchar_t(backgroundPixel_),
+                     size_t(frame_.sizeInBytes()) / sizeof(uint32_t));
+    else
+        std::memcpy(frame_.bits(), background_.constBits(), size_t(frame_.sizeInBytes()));
     QPainter painter(&frame_);
     QtPainter adapter(painter);
     shell.paint(adapter);

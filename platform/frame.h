@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
 
 class Shell;
 
@@ -16,4 +17,7 @@ public:
 private:
     QImage background_;
     QImage frame_;
+    // A background of one colour (the black picture of a missing gamebg.png) is filled, not copied.
+    bool uniformBackground_ = false;
+    uint32_t backgroundPixel_ = 0;
 };

@@ -3,7 +3,15 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QStaticText>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cwchar>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 static QFont loadFont()
 {
@@ -35,6 +43,128 @@ const QFont& pelmoraFont()
     return font;
 }
 
+namespace {
+
+// One pen per colour, made once: a QPen made afresh allocates its shared data every time.
+const QPen& penFor(Rgb c)
+{
+    struct Entry {
+        Rgb colour;
+        QPen pen;
+    };
+    static Entry entries[32];
+    static int used = 0;
+    for (int i = 0; i < used; ++i)
+        if (entries[i].colour == c)
+            return entries[i].pen;
+    QPen pen(QColor(c.r, c.g, c.b));
+    pen.setWidth(0);
+    pen.setStyle(Qt::SolidLine);
+    const int slot = used < 32 ? used++ : 31;
+    entries[slot] = {c, pen};
+    return entries[slot].pen;
+}
+
+// A screen text laid out once in the program's font, with the size the layout gives it and,
+// when its glyphs are drawn all-or-nothing (no antialiasing), the pixels they cover as runs.
+struct LaidOutText {
+    QStaticText text;
+    QSizeF size;
+    bool hasRuns = false;
+    std::vector<PixelRun> runs;
+};
+
+// Room around the laid-out size for glyphs that reach beyond it (bearings, descenders).
+constexpr int TEXT_MARGIN = 8;
+
+// Draws the text once onto a transparent picture and keeps the covered pixels as runs; gives
+// up (no runs) if any pixel is partly covered or the glyphs reach the picture's edge.
+void collectRuns(LaidOutText& t)
+{
+    const int w = int(std::ceil(t.size.width())) + 2 * TEXT_MARGIN;
+    const int h = int(std::ceil(t.size.height())) + 2 * TEXT_MARGIN;
+    QImage mask(w, h, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setFont(pelmoraFont());
+        QPen pen(Qt::white);
+        pen.setWidth(0);
+        p.setPen(pen);
+        p.drawStaticText(QPointF(TEXT_MARGIN, TEXT_MARGIN), t.text);
+    }
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < w;) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha == 0) {
+                ++x;
+                continue;
+            }
+            if (alpha != 255 || x == 0 || y == 0 || y == h - 1)
+                return;
+            const int begin = x;
+            while (x < w && qAlpha(line[x]) == 255)
+                ++x;
+            if (x == w || qAlpha(line[x]) != 0)
+                return;
+            t.runs.push_back({int16_t(y - TEXT_MARGIN), int16_t(begin - TEXT_MARGIN), int16_t(x - TEXT_MARGIN)});
+        }
+    }
+    t.hasRuns = true;
+}
+
+struct TextKeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// Texts seen recently, by their bytes; numbers change, so the cache starts afresh when it grows large.
+const LaidOutText& laidOut(std::string_view utf8)
+{
+    static std::unordered_map<std::string, LaidOutText, TextKeyHash, std::equal_to<>> cache;
+    const auto found = cache.find(utf8);
+    if (found != cache.end())
+        return found->second;
+    if (cache.size() >= 256)
+        cache.clear();
+    QStaticText text(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    text.setTextFormat(Qt::PlainText);
+    text.prepare(QTransform(), pelmoraFont());
+    LaidOutText& t = cache.emplace(std::string(utf8), LaidOutText{text, text.size(), false, {}}).first->second;
+    collectRuns(t);
+    return t;
+}
+
+// Texts the one-line layout handles exactly as a left-aligned box does: no line breaks, tabs or controls.
+bool isPlainLine(std::string_view utf8)
+{
+    for (unsigned char c : utf8)
+        if (c < 0x20 || c == 0x7f)
+            return false;
+    return true;
+}
+
+// The image the painter draws on when a solid fill may be written straight into it: RGB32,
+// not shared (so writing cannot move its pixels), no clip, no transform, plain source-over.
+QImage* directFillTarget(QPainter& painter)
+{
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    if (image->format() != QImage::Format_RGB32 || !image->isDetached() || image->devicePixelRatio() != 1.0)
+        return nullptr;
+    if (painter.hasClipping() || !painter.transform().isIdentity() || painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    return image;
+}
+
+} // namespace
+
 QtPainter::QtPainter(QPainter& painter) : painter_(painter)
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -42,15 +172,56 @@ QtPainter::QtPainter(QPainter& painter) : painter_(painter)
     painter_.setFont(pelmoraFont());
     painter_.setBrush(Qt::NoBrush);
     setPen(RGB_BLACK);
+    applyPen();
+    if (QImage* image = directFillTarget(painter_)) {
+        pixels_ = image->bits();
+        bytesPerLine_ = image->bytesPerLine();
+        width_ = image->width();
+        height_ = image->height();
+    }
+}
+
+void QtPainter::fillSolid(int x, int y, int w, int h, Rgb c)
+{
+    if (!pixels_) {
+        painter_.fillRect(x, y, w, h, QColor(c.r, c.g, c.b));
+        return;
+    }
+    // An opaque colour over RGB32 replaces the pixel: 0xffRRGGBB, clipped to the picture.
+    const int left = std::max(x, 0), right = std::min(x + w, width_);
+    const int top = std::max(y, 0), bottom = std::min(y + h, height_);
+    if (left >= right || top >= bottom)
+        return;
+    static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+    const uint32_t value = 0xff000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b);
+    const int width = right - left;
+    uchar* first = pixels_ + top * bytesPerLine_;
+    if (width <= 16) {
+        // Strips, outlines and text runs: a few stores a row beat a library call.
+        for (int row = top; row < bottom; ++row, first += bytesPerLine_) {
+            auto* line = reinterpret_cast<uint32_t*>(first) + left;
+            for (int i = 0; i < width; ++i)
+                line[i] = value;
+        }
+        return;
+    }
+    for (int row = top; row < bottom; ++row, first += bytesPerLine_)
+        std::wmemset(reinterpret_cast<wchar_t*>(first) + left, wchar_t(value), size_t(width));
 }
 
 void QtPainter::setPen(Rgb c)
 {
+    // Fills written into the picture need no QPainter pen; it is brought up to date on demand.
     pen_ = c;
-    QPen pen(QColor(c.r, c.g, c.b));
-    pen.setWidth(0);
-    pen.setStyle(Qt::SolidLine);
-    painter_.setPen(pen);
+}
+
+void QtPainter::applyPen()
+{
+    if (painterPenSet_ && painterPen_ == pen_)
+        return;
+    painter_.setPen(penFor(pen_));
+    painterPen_ = pen_;
+    painterPenSet_ = true;
 }
 
 void QtPainter::drawRect(int x, int y, int w, int h)
@@ -59,10 +230,19 @@ void QtPainter::drawRect(int x, int y, int w, int h)
         return;
     if (w == 1 || h == 1) {
         // A one-pixel-thin outline is a line of w x h pixels.
-        painter_.fillRect(x, y, w, h, QColor(pen_.r, pen_.g, pen_.b));
+        fillSolid(x, y, w, h, pen_);
+        return;
+    }
+    if (pixels_) {
+        // The one-pixel outline as four solid strips: top and bottom rows, then the sides between.
+        fillSolid(x, y, w, 1, pen_);
+        fillSolid(x, y + h - 1, w, 1, pen_);
+        fillSolid(x, y + 1, 1, h - 2, pen_);
+        fillSolid(x + w - 1, y + 1, 1, h - 2, pen_);
         return;
     }
     // Qt 6 outlines QRect(x, y, w, h) over w + 1 by h + 1 pixels.
+    applyPen();
     painter_.drawRect(x, y, w - 1, h - 1);
 }
 
@@ -70,7 +250,7 @@ void QtPainter::fillRect(int x, int y, int w, int h, Rgb c)
 {
     if (w <= 0 || h <= 0)
         return;
-    painter_.fillRect(x, y, w, h, QColor(c.r, c.g, c.b));
+    fillSolid(x, y, w, h, c);
 }
 
 void QtPainter::drawEllipse(int x, int y, int w, int h)
@@ -78,9 +258,10 @@ void QtPainter::drawEllipse(int x, int y, int w, int h)
     if (w <= 0 || h <= 0)
         return;
     if (w == 1 || h == 1) {
-        painter_.fillRect(x, y, w, h, QColor(pen_.r, pen_.g, pen_.b));
+        fillSolid(x, y, w, h, pen_);
         return;
     }
+    applyPen();
     painter_.drawEllipse(x, y, w - 1, h - 1);
 }
 
@@ -88,6 +269,33 @@ void QtPainter::drawText(int x, int y, int w, int h, std::string_view utf8)
 {
     if (w <= 0 || h <= 0)
         return;
-    painter_.drawText(QRect(x, y, w, h), Qt::AlignLeft,
-                      QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    if (isPlainLine(utf8)) {
+        const LaidOutText& t = laidOut(utf8);
+        // QPainter clips a text to its box only when the laid-out line does not fit in it.
+        const bool fits = t.size.width() <= w && t.size.height() <= h;
+        if (pixels_ && t.hasRuns) {
+            drawRuns(t.runs, x, y, fits ? QRect(0, 0, width_, height_) : QRect(x, y, w, h));
+            return;
+        }
+        if (fits) {
+            applyPen();
+            painter_.drawStaticText(QPointF(x, y), t.text);
+            return;
+        }
+    }
+    applyPen();
+    painter_.drawText(QRect(x, y, w, h), Qt::AlignLeft, QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+}
+
+void QtPainter::drawRuns(const std::vector<PixelRun>& runs, int x, int y, const QRect& clip)
+{
+    const int clipRight = clip.x() + clip.width(), clipBottom = clip.y() + clip.height();
+    for (const PixelRun& run : runs) {
+        const int row = y + run.row;
+        if (row < clip.y() || row >= clipBottom)
+            continue;
+        const int begin = std::max(x + run.begin, clip.x()), end = std::min(x + run.end, clipRight);
+        if (begin < end)
+            fillSolid(begin, row, end - begin, 1, pen_);
+    }
 }

@@ -4,7 +4,17 @@
 #include <QFont>
 #include <QPainter>
 
+#include <cstdint>
+#include <vector>
+
 #include "common/painter.h"
+
+// One horizontal stretch of a text's pixels, relative to the top-left corner of its box.
+struct PixelRun {
+    int16_t row;
+    int16_t begin;
+    int16_t end;
+};
 
 // The one font every screen text uses (DejaVu Sans, no antialiasing), loaded once.
 const QFont& pelmoraFont();
@@ -19,6 +29,20 @@ public:
     void drawText(int x, int y, int w, int h, std::string_view utf8) override;
 
 private:
+    // Solid fills written straight into the picture when the painter draws untransformed and
+    // unclipped onto an RGB32 image (the frame); null otherwise, and QPainter fills instead.
+    void fillSolid(int x, int y, int w, int h, Rgb colour);
+    // Writes a text's pixels in the pen colour at (x, y), only those inside `clip`.
+    void drawRuns(const std::vector<PixelRun>& runs, int x, int y, const QRect& clip);
+    // Gives the QPainter the current pen before it draws an outline or a text itself.
+    void applyPen();
+
     QPainter& painter_;
     Rgb pen_ = RGB_BLACK;
+    Rgb painterPen_ = RGB_BLACK;
+    bool painterPenSet_ = false;
+    uchar* pixels_ = nullptr;
+    qsizetype bytesPerLine_ = 0;
+    int width_ = 0;
+    int height_ = 0;
 };
