@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <QtGlobal>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,8 +14,48 @@
 
 #include "common/screen.h"
 
+namespace {
+
+void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// The decoder libraries report on their own: libpng prints "libpng error: Read Error" straight to
+// stderr, Qt's handlers use its message handler. While decoding both are silenced, so a refused
+// picture gives exactly the one line loadBackground writes and a good one gives none. The program
+// has one thread, so nothing else is writing to stderr meanwhile.
+class QuietDecoding {
+public:
+    QuietDecoding() : previous_(qInstallMessageHandler(dropMessage))
+    {
+        std::fflush(stderr);
+        savedStderr_ = ::dup(STDERR_FILENO);
+        const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (savedStderr_ >= 0 && devNull >= 0)
+            ::dup2(devNull, STDERR_FILENO);
+        if (devNull >= 0)
+            ::close(devNull);
+    }
+    ~QuietDecoding()
+    {
+        std::fflush(stderr);
+        if (savedStderr_ >= 0) {
+            ::dup2(savedStderr_, STDERR_FILENO);
+            ::close(savedStderr_);
+        }
+        qInstallMessageHandler(previous_);
+    }
+    QuietDecoding(const QuietDecoding&) = delete;
+    QuietDecoding& operator=(const QuietDecoding&) = delete;
+
+private:
+    QtMessageHandler previous_;
+    int savedStderr_ = -1;
+};
+
+} // namespace
+
 QImage decodeBackground(const QByteArray& bytes, std::string& reason)
 {
+    const QuietDecoding quiet;
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);

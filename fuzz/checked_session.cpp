@@ -1,0 +1,127 @@
+// The checked shell session: event driving, invariant checks and paint bounds.
+#include "fuzz/checked_session.h"
+
+#include <cstring>
+
+#include "app/keymap.h"
+#include "games/block/invariants.h"
+#include "games/color/invariants.h"
+#include "games/mine/invariants.h"
+#include "games/pbox/invariants.h"
+#include "games/snake/invariants.h"
+
+const int SESSION_KEYS[] = {
+    HandsetKey::Up,     HandsetKey::Down,     HandsetKey::Left,     HandsetKey::Right,
+    HandsetKey::Return, HandsetKey::F9,       HandsetKey::F3,       HandsetKey::Prior,
+    HandsetKey::Next,   HandsetKey::F11,      HandsetKey::Asterisk, HandsetKey::NumberSign,
+    HandsetKey::Digit0, '2', '4', '5', '6', '8', '1', '3', '7', '9',
+    0x41, // a letter: maps to no command
+    HandsetKey::F2,     // hang-up: last, so callers can leave it out
+};
+const int SESSION_KEY_COUNT = int(sizeof SESSION_KEYS / sizeof SESSION_KEYS[0]);
+
+namespace {
+
+constexpr int MIN_COORD = -50;
+constexpr int MAX_COORD = 400;
+constexpr int MAX_SIZE = 400;
+constexpr std::size_t MAX_TEXT_BYTES = 64;
+constexpr std::size_t MAX_DIALOG_BYTES = 2048;
+
+std::string opText(const PaintOp& op)
+{
+    return "op " + std::to_string(int(op.kind)) + " at " + std::to_string(op.x) + "," + std::to_string(op.y) +
+           " size " + std::to_string(op.w) + "x" + std::to_string(op.h);
+}
+
+template <class R> std::string violationOf(const R* record, const char* name)
+{
+    if (!record)
+        return {};
+    const std::string why = invariantViolation(*record);
+    return why.empty() ? why : std::string(name) + ": " + why;
+}
+
+} // namespace
+
+std::string paintViolation(const RecordingPainter& painter)
+{
+    for (const PaintOp& op : painter.ops) {
+        if (op.kind == PaintOp::SetPen)
+            continue;
+        if (op.x < MIN_COORD || op.x > MAX_COORD || op.y < MIN_COORD || op.y > MAX_COORD)
+            return "paint outside the picture: " + opText(op);
+        if (op.w < 0 || op.w > MAX_SIZE || op.h < 0 || op.h > MAX_SIZE)
+            return "paint of a bad size: " + opText(op);
+        if (op.kind == PaintOp::Text && op.text.size() > MAX_TEXT_BYTES)
+            return "text of " + std::to_string(op.text.size()) + " bytes";
+    }
+    return {};
+}
+
+CheckedSession::CheckedSession() : shell_(new Shell(*this))
+{
+    // Five Right-Left pairs from the first entry, then one more Right, turn the level keys on.
+    for (int i = 0; i < 5; ++i) {
+        shell_->keyPress(HandsetKey::Right);
+        shell_->keyPress(HandsetKey::Left);
+    }
+    shell_->keyPress(HandsetKey::Right);
+}
+
+CheckedSession::~CheckedSession() = default;
+
+int CheckedSession::runDialog(const char* title, const char* text)
+{
+    ++dialogs_;
+    if (!title || !text)
+        dialogProblem_ = "dialog without a title or text";
+    else if (std::strlen(title) > MAX_DIALOG_BYTES || std::strlen(text) > MAX_DIALOG_BYTES)
+        dialogProblem_ = "dialog text too long";
+    return int(dialogs_ % 2); // accepted and rejected in turn
+}
+
+LocalTime CheckedSession::currentTime()
+{
+    // A clock that moves with the session, so every hour's name is shown some time.
+    const long s = events_ * 7;
+    return {int((s / 3600) % 24), int((s / 60) % 60), int(s % 60)};
+}
+
+std::string CheckedSession::key(int code)
+{
+    if (quit_)
+        return {};
+    shell_->keyPress(code);
+    return check();
+}
+
+std::string CheckedSession::tick()
+{
+    if (quit_)
+        return {};
+    shell_->timerTick();
+    return check();
+}
+
+std::string CheckedSession::check()
+{
+    ++events_;
+    if (!dialogProblem_.empty())
+        return dialogProblem_;
+    const Shell& s = *shell_;
+    if (!s.levelKeysEnabled())
+        return "the level keys are off after the unlock gesture";
+    if (s.menu().selectedEntry < 1 || s.menu().selectedEntry > 5)
+        return "menu: selected entry " + std::to_string(s.menu().selectedEntry);
+    for (const std::string& why :
+         {violationOf(s.blockGame(), "block"), violationOf(s.snakeGame(), "snake"),
+          violationOf(s.colorScreen(), "color"), violationOf(s.pboxGame(), "pbox"),
+          violationOf(s.mineGame(), "mine")})
+        if (!why.empty())
+            return why;
+    painter_.ops.clear();
+    painter_.pen = RGB_BLACK;
+    shell_->paint(painter_);
+    return paintViolation(painter_);
+}

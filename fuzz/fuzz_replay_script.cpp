@@ -1,0 +1,51 @@
+// Fuzzes the replay script parser: it must never crash, and every refusal names its line.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "tools/replay/script.h"
+
+static bool startsWithLineNumber(const std::string& error)
+{
+    if (error.rfind("line ", 0) != 0)
+        return false;
+    std::size_t i = 5;
+    if (i >= error.size() || error[i] < '1' || error[i] > '9')
+        return false;
+    while (i < error.size() && error[i] >= '0' && error[i] <= '9')
+        ++i;
+    return error.compare(i, 2, ": ") == 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const ReplayScript script = parseReplayScript(text);
+    bool ok = true;
+    if (!script.error.empty()) {
+        ok = startsWithLineNumber(script.error) && script.steps.empty() &&
+             script.error.find('\n') == std::string::npos;
+    } else {
+        long ticks = 0;
+        for (const ReplayStep& step : script.steps) {
+            if (step.line < 1)
+                ok = false;
+            if (step.kind == ReplayStep::Tick) {
+                ok = ok && step.ticks >= 1 && step.ticks <= REPLAY_MAX_TICKS_PER_LINE;
+                ticks += step.ticks;
+            }
+            if (step.kind == ReplayStep::Key)
+                ok = ok && !step.keys.empty();
+            if (step.kind == ReplayStep::Shot)
+                ok = ok && step.file.size() >= 5 && step.file.find('\0') == std::string::npos;
+        }
+        ok = ok && ticks <= REPLAY_MAX_TOTAL_TICKS;
+    }
+    if (!ok) {
+        std::fprintf(stderr, "fuzz_replay_script: bad result, error '%s', %zu steps\n", script.error.c_str(),
+                     script.steps.size());
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,42 @@
+#!/bin/sh
+# Builds the libFuzzer targets with clang (ASan + UBSan) and runs each for FUZZ_SECONDS seconds
+# from its seed corpus with a fixed seed. Usage: fuzz/run.sh [FUZZ_SECONDS]   (default 20)
+# The build folder is build-fuzz next to this repository's sources (PELMORA_FUZZ_BUILD overrides).
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-20}
+build=${PELMORA_FUZZ_BUILD:-$top/build-fuzz}
+if ! command -v clang++ >/dev/null 2>&1 || ! command -v clang >/dev/null 2>&1; then
+  echo "fuzz targets skipped: need clang with libFuzzer"
+  exit 0
+fi
+CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPELMORA_SANITIZE=ON -DPELMORA_BUILD_TESTS=OFF -DPELMORA_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >"$build.configure.log" 2>&1 ||
+  { cat "$build.configure.log"; exit 1; }
+if ! grep -q 'fuzz_shell' "$build/build.ninja"; then
+  echo "fuzz targets skipped: need clang with libFuzzer"
+  exit 0
+fi
+cmake --build "$build" --target fuzz_targets
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+export LSAN_OPTIONS="suppressions=$top/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+status=0
+for target in fuzz_shell fuzz_background fuzz_replay_script; do
+  work="$build/corpus/$target"
+  mkdir -p "$work" "$build/artifacts"
+  log="$build/$target.log"
+  if "$build/fuzz/$target" -seed=1 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+      -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
+      "$work" "$top/fuzz/corpus/$target" >"$log" 2>&1; then
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    echo "$target: ok, $runs runs in ${seconds} s ($(( ${runs:-0} / seconds )) per second), corpus $(ls "$work" | wc -l) files"
+  else
+    echo "$target: FAILED (log $log, artifacts in $build/artifacts)"
+    tail -n 40 "$log"
+    status=1
+  fi
+done
+exit $status
