@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTime>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,6 +17,16 @@
 #include "platform/scale.h"
 #include "platform/zapplication.h"
 #include "platform/zmessagedlg.h"
+
+namespace {
+// Start-up measurement hook: PELMORA_EXIT_AFTER_FIRST_FRAME=1 prints "first-frame" once the
+// first picture is on the window and ends the program; read once, nothing happens otherwise.
+const bool exitAfterFirstFrame = [] {
+    const char* flag = std::getenv("PELMORA_EXIT_AFTER_FIRST_FRAME");
+    return flag && flag[0] == '1';
+}();
+bool firstFrameReported = false;
+}
 
 MyZKbMain::MyZKbMain() : ZKbMainWidget(ZKbMainWidget::HEADER_TYPE, nullptr, "ZMainWidget", {})
 {
@@ -105,6 +116,13 @@ void MyZKbMain::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), Qt::black);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(target, frame);
+    if (exitAfterFirstFrame && !firstFrameReported) {
+        firstFrameReported = true;
+        std::printf("first-frame\n");
+        std::fflush(stdout);
+        // Once this paint has reached the screen.
+        QTimer::singleShot(0, this, [this] { requestQuit(); });
+    }
 }
 
 void MyZKbMain::closeEvent(QCloseEvent* event)

@@ -1,5 +1,6 @@
 // The floor of start-up and memory: a bare 240 x 320 Qt 6 widget that paints a black picture.
-// With PELMORA_EXIT_AFTER_FIRST_FRAME=1 it prints "first-frame" and exits after its first paint.
+// With PELMORA_EXIT_AFTER_FIRST_FRAME=1 it prints "first-frame" and exits after its first paint;
+// with PELMORA_BARE_WIDGET_TEXT=1 it also draws one line of text (the cost of the font system).
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -19,6 +20,8 @@ public:
         setFixedSize(240, 320);
         const char* exitFlag = std::getenv("PELMORA_EXIT_AFTER_FIRST_FRAME");
         exitAfterFirstFrame_ = exitFlag && exitFlag[0] == '1';
+        const char* textFlag = std::getenv("PELMORA_BARE_WIDGET_TEXT");
+        drawText_ = textFlag && textFlag[0] == '1';
     }
 
 protected:
@@ -26,6 +29,10 @@ protected:
     {
         QPainter painter(this);
         painter.drawImage(0, 0, picture_);
+        if (drawText_) {
+            painter.setPen(Qt::white);
+            painter.drawText(QRect(10, 10, 220, 22), Qt::AlignLeft, QStringLiteral("Block"));
+        }
         if (exitAfterFirstFrame_ && !reported_) {
             reported_ = true;
             std::printf("first-frame\n");
@@ -37,6 +44,7 @@ protected:
 private:
     QImage picture_;
     bool exitAfterFirstFrame_ = false;
+    bool drawText_ = false;
     bool reported_ = false;
 };
 

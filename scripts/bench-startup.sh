@@ -1,0 +1,79 @@
+#!/bin/sh
+# Start-up time (exec to first frame shown) and resident memory of pelmora beside a bare
+# Qt 6 widget of the same size, offscreen and under Xvfb when present; medians of RUNS runs.
+# Usage: scripts/bench-startup.sh [RUNS]   (BUILD=build folder, default build-bench)
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD:-$top/build-bench}
+runs=${1:-15}
+if [ ! -x "$build/app/pelmora" ] || [ ! -x "$build/bench/pelmora-bare-widget" ]; then
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMORA_BUILD_BENCH=ON >/dev/null
+  ninja -C "$build" pelmora pelmora-bare-widget >/dev/null
+fi
+exec python3 - "$build" "$runs" <<'PY'
+import os, shutil, statistics, subprocess, sys, tempfile, time
+
+build, runs = sys.argv[1], int(sys.argv[2])
+bare = f"{build}/bench/pelmora-bare-widget"
+# (name, program, extra environment); the last one shows what drawing any text costs at start.
+programs = [("pelmora", f"{build}/app/pelmora", {}), ("bare Qt 6 widget", bare, {}),
+            ("bare widget + one text", bare, {"PELMORA_BARE_WIDGET_TEXT": "1"})]
+work = tempfile.mkdtemp(prefix="pelmora-startup-")  # no gamebg.png here: the black background
+runtime = tempfile.mkdtemp(prefix="pelmora-xdg-")
+os.chmod(runtime, 0o700)
+
+def one_run(path, env, extra):
+    """Seconds from exec to the "first-frame" line, and the peak resident set in KiB."""
+    start = time.perf_counter()
+    p = subprocess.Popen([path], cwd=work, env=dict(env, **extra), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    seen = None
+    for line in p.stdout:
+        if line.strip() == b"first-frame":
+            seen = time.perf_counter() - start
+            break
+    p.stdout.close()
+    _, _, usage = os.wait4(p.pid, 0)
+    if seen is None:
+        raise SystemExit(f"{path} never showed a frame")
+    return seen, usage.ru_maxrss
+
+def measure(platform, extra_env):
+    env = dict(os.environ, PELMORA_EXIT_AFTER_FIRST_FRAME="1", XDG_RUNTIME_DIR=runtime, **extra_env)
+    env["QT_QPA_PLATFORM"] = platform
+    results = {name: ([], []) for name, _, _ in programs}
+    for name, path, extra in programs:
+        one_run(path, env, extra)  # warm the page cache
+    for _ in range(runs):
+        for name, path, extra in programs:  # interleaved, so load changes hit all alike
+            t, rss = one_run(path, env, extra)
+            results[name][0].append(t)
+            results[name][1].append(rss)
+    med = {name: (statistics.median(ts), statistics.median(rs)) for name, (ts, rs) in results.items()}
+    (pt, pr), (bt, br), (tt, tr) = med["pelmora"], med["bare Qt 6 widget"], med["bare widget + one text"]
+    print(f"| {platform} | {pt*1000:.1f} ms | {bt*1000:.1f} ms | {pt/bt:.2f} | {pr/1024:.1f} MiB | {br/1024:.1f} MiB | {pr/br:.2f} "
+          f"| {tt*1000:.1f} ms, {tr/1024:.1f} MiB | {pt/tt:.2f}, {pr/tr:.2f} |")
+
+print(f"Medians of {runs} runs each (time: exec to first frame shown; memory: peak resident set, the program ends right after its first frame).")
+print()
+print("| platform | pelmora start | bare widget start | start ratio | pelmora RSS | bare widget RSS | RSS ratio | bare widget + one text | ratios to it |")
+print("|---|---|---|---|---|---|---|---|---|")
+measure("offscreen", {})
+xvfb = shutil.which("Xvfb")
+if xvfb:
+    display = f":{90 + os.getpid() % 500}"
+    server = subprocess.Popen([xvfb, display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        for _ in range(100):
+            if os.path.exists(f"/tmp/.X11-unix/X{display[1:]}"):
+                break
+            time.sleep(0.05)
+        measure("xcb", {"DISPLAY": display})
+    finally:
+        server.terminate()
+        server.wait()
+else:
+    print("| xcb | (Xvfb not installed) | | | | | | | |")
+shutil.rmtree(work, ignore_errors=True)
+shutil.rmtree(runtime, ignore_errors=True)
+PY
