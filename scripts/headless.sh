@@ -31,7 +31,8 @@ if [ -z "$vnc" ]; then
 fi
 echo "pelmora: no display here; the game runs on a private X display."
 echo "pelmora: open a VNC viewer on 127.0.0.1:$port (e.g. 'vncviewer 127.0.0.1:$port', or ssh -L $port:127.0.0.1:$port from your desktop). Ctrl-C stops it."
-DISPLAY=$display "$game" "$@" &
+# The Qt xcb platform, whatever QT_QPA_PLATFORM says (offscreen would show nothing on the display).
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$game" "$@" &
 game_pid=$!
 wait "$game_pid"
 status=$?

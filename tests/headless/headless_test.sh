@@ -27,7 +27,9 @@ done
 # Starts headless.sh in the background, waits for its VNC server, and finds its pieces.
 start() {
   # A background job of a script starts with SIGINT ignored; give it back its default, as in a terminal.
-  (cd "$dir" && PELMORA_VNC_PORT=$port exec env --default-signal=INT "$headless" "$game" >"$dir/out" 2>&1) &
+  # QT_QPA_PLATFORM=offscreen (as the test command exports) must not keep the game off the display.
+  (cd "$dir" && PELMORA_VNC_PORT=$port QT_QPA_PLATFORM=offscreen exec env --default-signal=INT "$headless" "$game" \
+    >"$dir/out" 2>&1) &
   run=$!
   for _ in $(seq 100); do [ -n "$(listeners)" ] && break; sleep 0.1; done
   [ -n "$(listeners)" ] || fail "nothing listens on port $port"
