@@ -1,9 +1,62 @@
-// Placeholder drawing of the PBox screen until the game lands.
-#include "common/placeholder.h"
+// PBox drawing: the double frame, the map's cells, the player, the level line and the banner.
+#include "common/format.h"
 #include "games/pbox/pbox.h"
+
+namespace {
+
+constexpr int MAP_X = 7;
+constexpr int MAP_Y = 47;
+constexpr int CELL_PIXELS = 15;
+
+} // namespace
+
+void drawCell(Painter& painter, int x, int y, int32_t kind)
+{
+    switch (kind) {
+    case CELL_WALL:
+        painter.fillRect(x, y, CELL_PIXELS, CELL_PIXELS, RGB_LIGHT_ORANGE);
+        break;
+    case CELL_BOX:
+        painter.fillRect(x + 1, y + 1, 13, 13, RGB_PURPLE);
+        painter.setPen(RGB_WHITE);
+        painter.drawRect(x + 1, y + 1, 13, 13);
+        break;
+    case CELL_BOX_ON_TARGET:
+        painter.setPen(RGB_GREEN);
+        painter.drawEllipse(x + 1, y + 1, 13, 13);
+        painter.drawEllipse(x + 3, y + 3, 9, 9);
+        break;
+    case CELL_TARGET:
+        painter.setPen(RGB_RED);
+        painter.drawEllipse(x + 1, y + 1, 13, 13);
+        break;
+    case DRAW_PLAYER:
+        painter.setPen(RGB_WHITE);
+        painter.drawEllipse(x + 1, y + 1, 13, 13);
+        painter.drawEllipse(x + 3, y + 3, 9, 9);
+        break;
+    default: // floor, and anything that is not a cell kind, draws nothing
+        break;
+    }
+}
 
 void paint(PBoxGame& game, Painter& painter)
 {
-    paintPlaceholder(painter, "PBox");
+    painter.setPen(RGB_WHITE);
+    painter.drawRect(6, 46, 227, 227);
+    painter.drawRect(4, 44, 231, 231);
+    for (int row = 0; row < PBOX_SIZE; ++row)
+        for (int column = 0; column < PBOX_SIZE; ++column)
+            if (game.cells[row][column] != CELL_OUTSIDE)
+                drawCell(painter, MAP_X + CELL_PIXELS * column, MAP_Y + CELL_PIXELS * row, game.cells[row][column]);
+    drawCell(painter, MAP_X + CELL_PIXELS * game.playerColumn, MAP_Y + CELL_PIXELS * game.playerRow, DRAW_PLAYER);
+
+    painter.setPen(RGB_WHITE);
+    TextBuffer line;
+    line.append("Level:");
+    line.appendInt(game.level, 3);
+    painter.drawText(95, 17, 80, 22, line.view());
+
+    drawStatusOverlay(painter, game.state, PBOX_BANNER_ANCHORS);
     game.needsRepaint = false;
 }

@@ -1,14 +1,39 @@
-// The PBox screen: its record and the four screen operations.
+// The PBox screen: its record, the four screen operations and the move and level routines.
 #pragma once
 
 #include "common/screen.h"
+#include "games/pbox/levels.h"
 
 struct PBoxGame {
+    int32_t level;        // 1 to 11
+    int32_t pauseToggle;  // what the next CMD_SELECT does: 0 runs, 1 pauses; kept by reset
+    int32_t tickCount;    // ticks since the last paced repaint
+    int32_t playerColumn; // 0 to 14
+    int32_t playerRow;    // 0 to 14
+    PBoxCell cells[PBOX_SIZE][PBOX_SIZE]; // [row][column], working copy of the level's map
     GameState state;
     bool needsRepaint;
 };
+
+enum PBoxDirection : int32_t { DIR_UP, DIR_DOWN, DIR_LEFT, DIR_RIGHT };
+
+// Kind of drawCell beyond the cell codes 1 to 5.
+constexpr int32_t DRAW_PLAYER = 6;
+
+constexpr BannerAnchors PBOX_BANNER_ANCHORS{57, 80, 100, 80, 80};
 
 void reset(PBoxGame& game);
 void handleCommand(PBoxGame& game, Command command);
 void tick(PBoxGame& game);
 void paint(PBoxGame& game, Painter& painter);
+
+// Copies level n's map into cells and puts the player on its start; nothing else changes.
+void loadLevel(PBoxGame& game, int32_t n);
+// One step of the player, pushing at most one box; a refused move changes nothing.
+void tryMove(PBoxGame& game, PBoxDirection direction);
+// The cell at (column, row); every cell beyond the 15 x 15 map reads as a wall.
+PBoxCell cellAt(const PBoxGame& game, int32_t column, int32_t row);
+// True when no box stands off a target.
+bool allBoxesPlaced(const PBoxGame& game);
+// Draws one cell kind (1 to 5, or DRAW_PLAYER) in the 15 x 15 square whose top-left corner is (x, y).
+void drawCell(Painter& painter, int x, int y, int32_t kind);

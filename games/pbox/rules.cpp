@@ -1,12 +1,156 @@
-// Placeholder rules of the PBox screen until the game lands.
+// PBox rules: level loading, moves with single-box pushes, commands, completion and paced repaints.
+#include <cstring>
+
 #include "games/pbox/pbox.h"
+
+namespace {
+
+struct Step {
+    int32_t dColumn;
+    int32_t dRow;
+};
+
+constexpr Step stepOf(PBoxDirection d)
+{
+    switch (d) {
+    case DIR_UP: return {0, -1};
+    case DIR_DOWN: return {0, 1};
+    case DIR_LEFT: return {-1, 0};
+    case DIR_RIGHT: return {1, 0};
+    }
+    return {0, 0};
+}
+
+bool insideMap(int32_t column, int32_t row)
+{
+    return column >= 0 && column < PBOX_SIZE && row >= 0 && row < PBOX_SIZE;
+}
+
+// The code a box leaves behind and the code it becomes where it lands.
+PBoxCell floorUnder(PBoxCell box) { return box == CELL_BOX_ON_TARGET ? CELL_TARGET : CELL_FLOOR; }
+PBoxCell boxOn(PBoxCell ground) { return ground == CELL_TARGET ? CELL_BOX_ON_TARGET : CELL_BOX; }
+
+bool isBox(PBoxCell c) { return c == CELL_BOX || c == CELL_BOX_ON_TARGET; }
+bool isWalkable(PBoxCell c) { return c == CELL_FLOOR || c == CELL_TARGET; }
+
+} // namespace
+
+PBoxCell cellAt(const PBoxGame& game, int32_t column, int32_t row)
+{
+    if (!insideMap(column, row))
+        return CELL_WALL;
+    return game.cells[row][column];
+}
+
+void loadLevel(PBoxGame& game, int32_t n)
+{
+    const PBoxLevel& source = pboxLevel(n);
+    std::memcpy(game.cells, source.map, sizeof game.cells);
+    game.playerColumn = source.startColumn;
+    game.playerRow = source.startRow;
+}
+
+void tryMove(PBoxGame& game, PBoxDirection direction)
+{
+    const Step s = stepOf(direction);
+    const int32_t nColumn = game.playerColumn + s.dColumn, nRow = game.playerRow + s.dRow;
+    const PBoxCell next = cellAt(game, nColumn, nRow);
+    if (isWalkable(next)) {
+        game.playerColumn = nColumn;
+        game.playerRow = nRow;
+        return;
+    }
+    if (!isBox(next))
+        return;
+    const int32_t bColumn = nColumn + s.dColumn, bRow = nRow + s.dRow;
+    const PBoxCell beyond = cellAt(game, bColumn, bRow);
+    if (!isWalkable(beyond))
+        return;
+    // Both cells are inside the map here: cellAt reads everything beyond it as a wall.
+    game.cells[bRow][bColumn] = boxOn(beyond);
+    game.cells[nRow][nColumn] = floorUnder(next);
+    game.playerColumn = nColumn;
+    game.playerRow = nRow;
+}
+
+bool allBoxesPlaced(const PBoxGame& game)
+{
+    for (const auto& row : game.cells)
+        for (PBoxCell c : row)
+            if (c == CELL_BOX)
+                return false;
+    return true;
+}
 
 void reset(PBoxGame& game)
 {
+    game.level = 1;
     game.state = STATE_RUNNING;
+    loadLevel(game, 1);
     game.needsRepaint = true;
 }
 
-void handleCommand(PBoxGame&, Command) {}
+static void applyCommand(PBoxGame& game, Command command)
+{
+    switch (command) {
+    case CMD_UP: tryMove(game, DIR_UP); break;
+    case CMD_DOWN: tryMove(game, DIR_DOWN); break;
+    case CMD_LEFT: tryMove(game, DIR_LEFT); break;
+    case CMD_RIGHT: tryMove(game, DIR_RIGHT); break;
+    case CMD_RESTART: reset(game); break;
+    case CMD_SELECT:
+        if (game.state != STATE_WON) {
+            game.state = game.pauseToggle == 0 ? STATE_RUNNING : STATE_PAUSED;
+            game.pauseToggle = 1 - game.pauseToggle;
+        }
+        break;
+    case CMD_LEVEL_UP:
+        if (game.state != STATE_PAUSED && game.level <= PBOX_LEVEL_COUNT - 1) {
+            game.level += 1;
+            loadLevel(game, game.level);
+        }
+        break;
+    case CMD_LEVEL_DOWN:
+        if (game.state != STATE_PAUSED && game.level >= 2) {
+            game.level -= 1;
+            loadLevel(game, game.level);
+        }
+        break;
+    case CMD_BACK: loadLevel(game, game.level); break;
+    default: break;
+    }
+}
 
-void tick(PBoxGame&) {}
+void handleCommand(PBoxGame& game, Command command)
+{
+    const bool isMove = command == CMD_UP || command == CMD_DOWN || command == CMD_LEFT || command == CMD_RIGHT;
+    if (isMove && (game.state == STATE_WON || game.state == STATE_PAUSED))
+        return;
+    if (game.state == STATE_LEVEL_UP) {
+        // Any key shows the next level; the paced repaint of the tick draws it.
+        game.state = STATE_RUNNING;
+        loadLevel(game, game.level);
+        return;
+    }
+    applyCommand(game, command);
+    if (allBoxesPlaced(game)) {
+        game.level += 1;
+        if (game.level > PBOX_LEVEL_COUNT) {
+            game.level = PBOX_LEVEL_COUNT;
+            game.state = STATE_WON;
+        } else {
+            game.state = STATE_LEVEL_UP;
+        }
+    }
+    game.needsRepaint = true;
+}
+
+void tick(PBoxGame& game)
+{
+    // One repaint every `level` ticks: every tick on level 1, every eleventh on level 11.
+    game.tickCount += 1;
+    if (game.tickCount >= game.level) {
+        game.needsRepaint = true;
+        game.tickCount = 0;
+    }
+}
