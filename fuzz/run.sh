@@ -2,6 +2,8 @@
 # Builds the libFuzzer targets with clang (ASan + UBSan) and runs each for FUZZ_SECONDS seconds
 # from its seed corpus with a fixed seed. Usage: fuzz/run.sh [FUZZ_SECONDS]   (default 20)
 # The build folder is build-fuzz next to this repository's sources (PELMORA_FUZZ_BUILD overrides).
+# Each run starts from the seed corpus alone, so it is repeatable; PELMORA_FUZZ_KEEP=1 goes on
+# from the inputs earlier runs found (kept in the build folder's corpus/).
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-20}
@@ -10,10 +12,11 @@ if ! command -v clang++ >/dev/null 2>&1 || ! command -v clang >/dev/null 2>&1; t
   echo "fuzz targets skipped: need clang with libFuzzer"
   exit 0
 fi
+mkdir -p "$build"
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPELMORA_SANITIZE=ON -DPELMORA_BUILD_TESTS=OFF -DPELMORA_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >"$build.configure.log" 2>&1 ||
-  { cat "$build.configure.log"; exit 1; }
+  -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >"$build/configure.log" 2>&1 ||
+  { cat "$build/configure.log"; exit 1; }
 if ! grep -q 'fuzz_shell' "$build/build.ninja"; then
   echo "fuzz targets skipped: need clang with libFuzzer"
   exit 0
@@ -26,6 +29,7 @@ export LSAN_OPTIONS="suppressions=$top/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTI
 status=0
 for target in fuzz_shell fuzz_background fuzz_replay_script; do
   work="$build/corpus/$target"
+  [ "${PELMORA_FUZZ_KEEP:-0}" = 1 ] || rm -rf "$work"
   mkdir -p "$work" "$build/artifacts"
   log="$build/$target.log"
   if "$build/fuzz/$target" -seed=1 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
