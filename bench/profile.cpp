@@ -6,16 +6,21 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <QPainter>
 #include <string>
 
 #include "bench/floor.h"
+#include "bench/reference_painter.h"
 #include "bench/scenes.h"
 
 int renderFramesForProfile(std::string_view spec)
 {
     const auto colon = spec.find(':');
     const std::string name(spec.substr(0, colon));
-    const int count = colon == std::string_view::npos ? 100 : std::atoi(std::string(spec.substr(colon + 1)).c_str());
+    const std::string rest(colon == std::string_view::npos ? std::string_view("100") : spec.substr(colon + 1));
+    const int count = std::atoi(rest.c_str());
+    const bool reference = rest.find(":reference") != std::string::npos;
     QImage surface = makeWindowSurface();
     if (name == "floor") {
         QImage picture(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGB32);
@@ -31,13 +36,25 @@ int renderFramesForProfile(std::string_view spec)
         if (name != s.name)
             continue;
         auto scene = makeScene(s.id);
-        scene->renderer.render(*scene->shell);
-        showFrameOnSurface(scene->renderer.frame(), surface);
+        QImage picture(scene->renderer.background().size(), QImage::Format_RGB32);
+        auto frame = [&] {
+            if (!reference) {
+                scene->renderer.render(*scene->shell);
+                showFrameOnSurface(scene->renderer.frame(), surface);
+                return;
+            }
+            std::memcpy(picture.bits(), scene->renderer.background().constBits(), size_t(picture.sizeInBytes()));
+            {
+                QPainter painter(&picture);
+                ReferencePainter adapter(painter);
+                scene->shell->paint(adapter);
+            }
+            showFrameOnSurface(picture, surface);
+        };
+        frame();
         CALLGRIND_START_INSTRUMENTATION;
-        for (int i = 0; i < count; ++i) {
-            scene->renderer.render(*scene->shell);
-            showFrameOnSurface(scene->renderer.frame(), surface);
-        }
+        for (int i = 0; i < count; ++i)
+            frame();
         CALLGRIND_STOP_INSTRUMENTATION;
         return 0;
     }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <string>
 #include <unordered_map>
@@ -147,6 +148,23 @@ bool isPlainLine(std::string_view utf8)
     return true;
 }
 
+// Sets `width` pixels from `line` to `value`, four at a time (the last four may overlap).
+inline void fillRow(uint32_t* line, int width, uint32_t value)
+{
+    if (width < 4) {
+        for (int i = 0; i < width; ++i)
+            line[i] = value;
+        return;
+    }
+    using FourPixels = uint32_t __attribute__((vector_size(16)));
+    const FourPixels four = {value, value, value, value};
+    int i = 0;
+    for (; i + 4 <= width; i += 4)
+        std::memcpy(line + i, &four, sizeof four);
+    if (i < width)
+        std::memcpy(line + width - 4, &four, sizeof four);
+}
+
 // The image the painter draws on when a solid fill may be written straight into it: RGB32,
 // not shared (so writing cannot move its pixels), no clip, no transform, plain source-over.
 QImage* directFillTarget(QPainter& painter)
@@ -196,13 +214,10 @@ void QtPainter::fillSolid(int x, int y, int w, int h, Rgb c)
     const uint32_t value = 0xff000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b);
     const int width = right - left;
     uchar* first = pixels_ + top * bytesPerLine_;
-    if (width <= 16) {
-        // Strips, outlines and text runs: a few stores a row beat a library call.
-        for (int row = top; row < bottom; ++row, first += bytesPerLine_) {
-            auto* line = reinterpret_cast<uint32_t*>(first) + left;
-            for (int i = 0; i < width; ++i)
-                line[i] = value;
-        }
+    if (width < 64) {
+        // Strips, blocks, cells and text runs: a few inline stores a row beat a library call.
+        for (int row = top; row < bottom; ++row, first += bytesPerLine_)
+            fillRow(reinterpret_cast<uint32_t*>(first) + left, width, value);
         return;
     }
     for (int row = top; row < bottom; ++row, first += bytesPerLine_)
