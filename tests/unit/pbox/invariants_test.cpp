@@ -1,0 +1,66 @@
+// Record checks: sound records pass, each kind of damage is named.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "games/pbox/invariants.h"
+#include "tests/unit/pbox/pbox_boards.h"
+
+namespace {
+
+PBoxGame freshGame()
+{
+    PBoxGame g{};
+    reset(g);
+    return g;
+}
+
+TEST(PBoxInvariants, EveryFreshLevelIsSound)
+{
+    PBoxGame g = freshGame();
+    EXPECT_EQ(invariantViolation(g), "");
+    for (int n = 2; n <= PBOX_LEVEL_COUNT; ++n) {
+        handleCommand(g, CMD_LEVEL_UP);
+        EXPECT_EQ(invariantViolation(g), "") << "level " << n;
+    }
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(PBoxGame&)> apply;
+};
+
+class PBoxInvariantDamage : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(PBoxInvariantDamage, IsReported)
+{
+    PBoxGame g = freshGame();
+    GetParam().apply(g);
+    EXPECT_NE(invariantViolation(g), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PBoxInvariantDamage,
+    ::testing::Values(
+        Damage{"NeverReset", [](PBoxGame& g) { g = PBoxGame{}; }},
+        Damage{"UnusedState", [](PBoxGame& g) { g.state = GameState(1); }},
+        Damage{"LevelZero", [](PBoxGame& g) { g.level = 0; }},
+        Damage{"LevelTwelve", [](PBoxGame& g) { g.level = 12; }},
+        Damage{"ToggleTwo", [](PBoxGame& g) { g.pauseToggle = 2; }},
+        Damage{"NegativeTicks", [](PBoxGame& g) { g.tickCount = -1; }},
+        Damage{"PlayerOffTheMap", [](PBoxGame& g) { g.playerColumn = 15; }},
+        Damage{"PlayerOnAWall", [](PBoxGame& g) { g.playerColumn = 9; }},
+        Damage{"PlayerOnABox", [](PBoxGame& g) { g.playerRow = 5; }},
+        Damage{"BoxLost", [](PBoxGame& g) { g.cells[5][8] = CELL_FLOOR; }},
+        Damage{"BoxAdded", [](PBoxGame& g) { g.cells[7][8] = CELL_BOX; }},
+        Damage{"WallMoved", [](PBoxGame& g) { g.cells[3][7] = CELL_FLOOR; }},
+        Damage{"TargetLost", [](PBoxGame& g) { g.cells[4][8] = CELL_FLOOR; }},
+        Damage{"UnknownCode", [](PBoxGame& g) { g.cells[0][0] = PBoxCell(9); }},
+        Damage{"RunningWithNoBoxLeft", [](PBoxGame& g) {
+                   g.cells[5][8] = CELL_FLOOR; g.cells[6][7] = CELL_FLOOR; g.cells[7][7] = CELL_FLOOR; g.cells[7][9] = CELL_FLOOR;
+                   g.cells[4][8] = CELL_BOX_ON_TARGET; g.cells[6][5] = CELL_BOX_ON_TARGET;
+                   g.cells[9][7] = CELL_BOX_ON_TARGET; g.cells[7][10] = CELL_BOX_ON_TARGET; }},
+        Damage{"LevelUpOnLevelOne", [](PBoxGame& g) { g.state = STATE_LEVEL_UP; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
