@@ -61,6 +61,8 @@ std::string paintViolation(const RecordingPainter& painter)
 
 CheckedSession::CheckedSession() : shell_(new Shell(*this))
 {
+    // Room for the largest screen's paint, so the soak's heap figures show only the games' memory.
+    painter_.ops.reserve(2048);
     // Five Right-Left pairs from the first entry, then one more Right, turn the level keys on.
     for (int i = 0; i < 5; ++i) {
         shell_->keyPress(HandsetKey::Right);
