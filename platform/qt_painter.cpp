@@ -125,7 +125,8 @@ struct TextKeyHash {
 // Texts seen recently, by their bytes; numbers change, so the cache starts afresh when it grows large.
 const LaidOutText& laidOut(std::string_view utf8)
 {
-    static std::unordered_map<std::string, LaidOutText, TextKeyHash, std::equal_to<>> cache;
+    // Never destroyed: laid-out texts refer to font engines that Qt tears down before static destructors run.
+    static auto& cache = *new std::unordered_map<std::string, LaidOutText, TextKeyHash, std::equal_to<>>;
     const auto found = cache.find(utf8);
     if (found != cache.end())
         return found->second;
