@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <map>
+#include <unordered_map>
 #include <string>
 
 #include "games/pbox/invariants.h"
@@ -102,14 +102,17 @@ int fewestMovesByBreadthFirst(int n)
     start.level = n;
     start.state = STATE_RUNNING;
     loadLevel(start, n);
+    // Walls and targets never move: the player's cell and the boxes' cells tell positions apart.
     auto key = [](const PBoxGame& g) {
         std::string k(1, char(g.playerRow * PBOX_SIZE + g.playerColumn));
-        for (const auto& row : g.cells)
-            for (PBoxCell c : row)
-                k.push_back(char(c));
+        for (int i = 0; i < PBOX_SIZE * PBOX_SIZE; ++i) {
+            const PBoxCell c = g.cells[i / PBOX_SIZE][i % PBOX_SIZE];
+            if (c == CELL_BOX || c == CELL_BOX_ON_TARGET)
+                k.push_back(char(i));
+        }
         return k;
     };
-    std::map<std::string, int> seen{{key(start), 0}};
+    std::unordered_map<std::string, int> seen{{key(start), 0}};
     std::deque<PBoxGame> queue{start};
     while (!queue.empty()) {
         const PBoxGame g = queue.front();
