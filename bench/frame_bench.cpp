@@ -55,12 +55,7 @@ void frameThroughReference(benchmark::State& state, SceneId id)
     QImage surface = makeWindowSurface();
     QImage picture(scene->renderer.background().size(), QImage::Format_RGB32);
     auto frame = [&] {
-        std::memcpy(picture.bits(), scene->renderer.background().constBits(), size_t(picture.sizeInBytes()));
-        {
-            QPainter painter(&picture);
-            ReferencePainter adapter(painter);
-            scene->shell->paint(adapter);
-        }
+        renderThroughReference(*scene->shell, scene->renderer.background(), picture);
         showFrameOnSurface(picture, surface);
     };
     frame();

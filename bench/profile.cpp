@@ -43,12 +43,7 @@ int renderFramesForProfile(std::string_view spec)
                 showFrameOnSurface(scene->renderer.frame(), surface);
                 return;
             }
-            std::memcpy(picture.bits(), scene->renderer.background().constBits(), size_t(picture.sizeInBytes()));
-            {
-                QPainter painter(&picture);
-                ReferencePainter adapter(painter);
-                scene->shell->paint(adapter);
-            }
+            renderThroughReference(*scene->shell, scene->renderer.background(), picture);
             showFrameOnSurface(picture, surface);
         };
         frame();

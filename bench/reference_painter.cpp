@@ -1,6 +1,10 @@
 // Reference adapter: outlines of (x, y, w, h) cover exactly w x h pixels, texts left-aligned in the box.
 #include "bench/reference_painter.h"
 
+#include <cstring>
+
+#include "app/shell.h"
+
 #include "platform/qt_painter.h"
 
 ReferencePainter::ReferencePainter(QPainter& painter) : painter_(painter)
@@ -55,4 +59,12 @@ void ReferencePainter::drawText(int x, int y, int w, int h, std::string_view utf
     if (w <= 0 || h <= 0)
         return;
     painter_.drawText(QRect(x, y, w, h), Qt::AlignLeft, QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+}
+
+void renderThroughReference(Shell& shell, const QImage& background, QImage& picture)
+{
+    std::memcpy(picture.bits(), background.constBits(), size_t(picture.sizeInBytes()));
+    QPainter painter(&picture);
+    ReferencePainter adapter(painter);
+    shell.paint(adapter);
 }

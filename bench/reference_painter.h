@@ -6,6 +6,8 @@
 
 #include "common/painter.h"
 
+class Shell;
+
 class ReferencePainter : public Painter {
 public:
     explicit ReferencePainter(QPainter& painter);
@@ -19,3 +21,7 @@ private:
     QPainter& painter_;
     Rgb pen_ = RGB_BLACK;
 };
+
+// The frame as the plain adapter draws it: the background copied into `picture` (of the
+// background's size and format), then the showing screen painted through ReferencePainter.
+void renderThroughReference(Shell& shell, const QImage& background, QImage& picture);

@@ -21,11 +21,7 @@ int verifyAdapterMatchesReference()
 
         std::srand(7);
         QImage reference = scene->renderer.background().copy();
-        {
-            QPainter painter(&reference);
-            ReferencePainter adapter(painter);
-            scene->shell->paint(adapter);
-        }
+        renderThroughReference(*scene->shell, scene->renderer.background(), reference);
         int pixels = 0;
         for (int y = 0; y < reference.height(); ++y)
             for (int x = 0; x < reference.width(); ++x)

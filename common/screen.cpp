@@ -19,13 +19,19 @@ int ticksPerStep(int32_t level)
     }
 }
 
-bool countTowardsStep(int32_t& tickCount, int32_t level)
+
+bool countTowardsRepaint(int32_t& tickCount, int32_t every)
 {
     tickCount += 1;
-    if (tickCount < ticksPerStep(level))
+    if (tickCount < every)
         return false;
     tickCount = 0;
     return true;
+}
+
+bool countTowardsStep(int32_t& tickCount, int32_t level)
+{
+    return countTowardsRepaint(tickCount, ticksPerStep(level));
 }
 
 static void drawCircles(Painter& painter, int count)

@@ -62,6 +62,10 @@ int ticksPerStep(int32_t level);
 // Counts one tick against ticksPerStep(level); true when a step is due (the counter restarts).
 bool countTowardsStep(int32_t& tickCount, int32_t level);
 
+// Counts one tick; true (and the counter restarts) once it reaches `every` ticks: the
+// repaint pace of the games that pace themselves by their level.
+bool countTowardsRepaint(int32_t& tickCount, int32_t every);
+
 // The last drawing of every game paint: the banner of the state and, for a win or a
 // level-up, 15 or 5 circles of random colour, size and place (six rand() calls each).
 void drawStatusOverlay(Painter& painter, int32_t state, const BannerAnchors& anchors);

@@ -138,9 +138,6 @@ void handleCommand(MineGame& game, Command command)
 void tick(MineGame& game)
 {
     // A repaint every tick on level 1, every second tick on level 2, in every state.
-    game.tickCount += 1;
-    if (game.tickCount >= game.level) {
+    if (countTowardsRepaint(game.tickCount, game.level))
         game.needsRepaint = true;
-        game.tickCount = 0;
-    }
 }

@@ -148,9 +148,6 @@ void handleCommand(PBoxGame& game, Command command)
 void tick(PBoxGame& game)
 {
     // One repaint every `level` ticks: every tick on level 1, every eleventh on level 11.
-    game.tickCount += 1;
-    if (game.tickCount >= game.level) {
+    if (countTowardsRepaint(game.tickCount, game.level))
         game.needsRepaint = true;
-        game.tickCount = 0;
-    }
 }
