@@ -9,6 +9,7 @@
 #include "bench/floor.h"
 #include "bench/profile.h"
 #include "bench/verify.h"
+#include "platform/environment.h"
 
 void registerFrameBenchmarks();
 void registerTickBenchmarks();
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
+    ensureRuntimeDir();
     QGuiApplication app(qtArgc, argv);
 
     if (verifyAdapterMatchesReference() != 0)
