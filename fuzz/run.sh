@@ -13,10 +13,14 @@ if ! command -v clang++ >/dev/null 2>&1 || ! command -v clang >/dev/null 2>&1; t
   exit 0
 fi
 mkdir -p "$build"
+# PELMORA_FUZZ_REUSE=1: the folder is already a clang sanitizer build (scripts/test-sanitize.sh
+# makes one for the tests and the fuzz targets together); only build the targets there.
+if [ "${PELMORA_FUZZ_REUSE:-0}" != 1 ]; then
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPELMORA_SANITIZE=ON -DPELMORA_BUILD_TESTS=OFF -DPELMORA_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >"$build/configure.log" 2>&1 ||
   { cat "$build/configure.log"; exit 1; }
+fi
 if ! grep -q 'fuzz_shell' "$build/build.ninja"; then
   echo "fuzz targets skipped: need clang with libFuzzer"
   exit 0

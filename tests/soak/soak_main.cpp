@@ -24,7 +24,9 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace {
 
 constexpr long RSS_GROWTH_LIMIT_KIB = 4 * 1024;
+#ifdef SOAK_UNDER_ASAN
 constexpr long HEAP_GROWTH_LIMIT_BYTES = 64 * 1024;
+#endif
 constexpr long TICKS_PER_VISIT = 2500;
 constexpr int SCREEN_COUNT = 6;
 
