@@ -8,6 +8,14 @@ constexpr int MAP_X = 7;
 constexpr int MAP_Y = 47;
 constexpr int CELL_PIXELS = 15;
 
+// Two rings, 13 and 9 across, centred in the cell: a box on its target, or the player.
+void doubleRing(Painter& painter, int x, int y, Rgb colour)
+{
+    painter.setPen(colour);
+    painter.drawEllipse(x + 1, y + 1, 13, 13);
+    painter.drawEllipse(x + 3, y + 3, 9, 9);
+}
+
 } // namespace
 
 void drawCell(Painter& painter, int x, int y, int32_t kind)
@@ -22,18 +30,14 @@ void drawCell(Painter& painter, int x, int y, int32_t kind)
         painter.drawRect(x + 1, y + 1, 13, 13);
         break;
     case CELL_BOX_ON_TARGET:
-        painter.setPen(RGB_GREEN);
-        painter.drawEllipse(x + 1, y + 1, 13, 13);
-        painter.drawEllipse(x + 3, y + 3, 9, 9);
+        doubleRing(painter, x, y, RGB_GREEN);
         break;
     case CELL_TARGET:
         painter.setPen(RGB_RED);
         painter.drawEllipse(x + 1, y + 1, 13, 13);
         break;
     case DRAW_PLAYER:
-        painter.setPen(RGB_WHITE);
-        painter.drawEllipse(x + 1, y + 1, 13, 13);
-        painter.drawEllipse(x + 3, y + 3, 9, 9);
+        doubleRing(painter, x, y, RGB_WHITE);
         break;
     default: // floor, and anything that is not a cell kind, draws nothing
         break;
