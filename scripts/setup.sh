@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages Pelmora needs to build, run and test, only those missing (sudo when not root).
 set -eu
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
-libbenchmark-dev xvfb xauth xdotool x11vnc vncsnapshot x11-utils fonts-dejavu-core fonts-wqy-zenhei
+libbenchmark-dev zlib1g-dev python3 xvfb xauth xdotool x11vnc vncsnapshot x11-utils fonts-dejavu-core fonts-wqy-zenhei
 clang libclang-rt-14-dev desktop-file-utils appstream man-db iproute2 file dpkg-dev valgrind"
 missing=""
 for p in $packages; do
