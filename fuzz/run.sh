@@ -18,7 +18,7 @@ mkdir -p "$build"
 if [ "${PELMORA_FUZZ_REUSE:-0}" != 1 ]; then
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPELMORA_SANITIZE=ON -DPELMORA_BUILD_TESTS=OFF -DPELMORA_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >"$build/configure.log" 2>&1 ||
+  -DPELMORA_FUZZ_COVERAGE=ON >"$build/configure.log" 2>&1 ||
   { cat "$build/configure.log"; exit 1; }
 fi
 if ! grep -q 'fuzz_shell' "$build/build.ninja"; then

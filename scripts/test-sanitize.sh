@@ -16,7 +16,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 set -- -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
   -DPELMORA_SANITIZE=ON -DPELMORA_BUILD_BENCH=OFF
 if command -v clang++ >/dev/null 2>&1 && command -v clang >/dev/null 2>&1; then
-  CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja "$@" -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
+  CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja "$@" -DPELMORA_FUZZ_COVERAGE=ON >/dev/null
   fuzz=yes
 else
   cmake -S "$top" -B "$build" -G Ninja "$@" >/dev/null
