@@ -14,7 +14,7 @@ out=$("$replay" good.txt 2>err.txt); status=$?
 echo "$out" | grep -q '^result=1$' || fail "no result line: $out"
 [ "$(echo "$out" | tail -n 1)" = quit ] || fail "no quit line: $out"
 
-for bad in 'tick 0' 'tick x' 'key Nope' 'shot a.txt' 'clock 25:00:00' 'jump' 'key' 'tick 99999999999'; do
+for bad in 'tick 0' 'tick x' 'key Nope' 'shot a.txt' 'clock 25:00:00' 'jump' 'key' 'tick 99999999999' 'tick 1000000'; do
   printf 'tick\n%s\n' "$bad" > bad.txt
   "$replay" bad.txt >out.txt 2>err.txt; status=$?
   [ $status -eq 2 ] || fail "'$bad' exited $status"
@@ -26,4 +26,10 @@ done
 printf 'tick 2\nshot std.png\n' | "$replay" - >/dev/null 2>&1 || fail "stdin script failed"
 [ -s std.png ] || fail "no std.png from stdin"
 "$replay" /nonexistent/script >/dev/null 2>&1; [ $? -eq 2 ] || fail "missing script not status 2"
+# A script over 1 MiB is refused before anything runs, read from a file or from standard input.
+head -c 1100000 /dev/zero | tr '\0' '#' > big.txt
+"$replay" big.txt >out.txt 2>err.txt; status=$?
+[ $status -eq 2 ] && grep -q '^line 1: script is larger than 1 MiB$' err.txt || fail "big script: $status $(cat err.txt)"
+"$replay" - < big.txt >out.txt 2>err.txt; status=$?
+[ $status -eq 2 ] && grep -q '^line 1: script is larger than 1 MiB$' err.txt || fail "big stdin script: $status $(cat err.txt)"
 echo ok

@@ -42,7 +42,7 @@ int main(int argc, char** argv)
         ok = readAll(file, text);
     }
     if (!ok) {
-        std::fprintf(stderr, "line 1: script is larger than 16 MiB\n");
+        std::fprintf(stderr, "line 1: script is larger than 1 MiB\n");
         return 2;
     }
     const ReplayScript script = parseReplayScript(text);

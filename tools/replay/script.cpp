@@ -82,7 +82,7 @@ ReplayScript parseReplayScript(std::string_view text)
         return script;
     };
     if (text.size() > REPLAY_MAX_SCRIPT_BYTES)
-        return fail(1, "script is larger than 16 MiB");
+        return fail(1, "script is larger than 1 MiB");
     long totalTicks = 0;
     int lineNo = 0;
     std::size_t pos = 0;

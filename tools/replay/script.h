@@ -19,8 +19,9 @@ struct ReplayScript {
     std::string error; // "line N: what is wrong"; empty when the script is good
 };
 
-constexpr long REPLAY_MAX_TICKS_PER_LINE = 10'000'000;
-constexpr long REPLAY_MAX_TOTAL_TICKS = 100'000'000;
-constexpr std::size_t REPLAY_MAX_SCRIPT_BYTES = 16 * 1024 * 1024;
+// Bounds that keep a run short (a tick may repaint, about 30 us) and the parsed steps small.
+constexpr long REPLAY_MAX_TICKS_PER_LINE = 1'000'000;
+constexpr long REPLAY_MAX_TOTAL_TICKS = 1'000'000;
+constexpr std::size_t REPLAY_MAX_SCRIPT_BYTES = 1024 * 1024;
 
 ReplayScript parseReplayScript(std::string_view text);
