@@ -78,24 +78,11 @@ struct LaidOutText {
 // Room around the laid-out size for glyphs that reach beyond it (bearings, descenders).
 constexpr int TEXT_MARGIN = 8;
 
-// Draws the text once onto a transparent picture and keeps the covered pixels as runs; gives
-// up (no runs) if any pixel is partly covered or the glyphs reach the picture's edge.
-void collectRuns(LaidOutText& t)
+// The pixels a drawing covered on a transparent picture, as runs relative to (margin, margin);
+// false if any pixel is partly covered or the drawing reaches the picture's edge.
+bool runsOf(const QImage& mask, int margin, std::vector<PixelRun>& runs)
 {
-    const int w = int(std::ceil(t.size.width())) + 2 * TEXT_MARGIN;
-    const int h = int(std::ceil(t.size.height())) + 2 * TEXT_MARGIN;
-    QImage mask(w, h, QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    {
-        QPainter p(&mask);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setRenderHint(QPainter::TextAntialiasing, false);
-        p.setFont(pelmoraFont());
-        QPen pen(Qt::white);
-        pen.setWidth(0);
-        p.setPen(pen);
-        p.drawStaticText(QPointF(TEXT_MARGIN, TEXT_MARGIN), t.text);
-    }
+    const int w = mask.width(), h = mask.height();
     for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         for (int x = 0; x < w;) {
@@ -105,16 +92,74 @@ void collectRuns(LaidOutText& t)
                 continue;
             }
             if (alpha != 255 || x == 0 || y == 0 || y == h - 1)
-                return;
+                return false;
             const int begin = x;
             while (x < w && qAlpha(line[x]) == 255)
                 ++x;
             if (x == w || qAlpha(line[x]) != 0)
-                return;
-            t.runs.push_back({int16_t(y - TEXT_MARGIN), int16_t(begin - TEXT_MARGIN), int16_t(x - TEXT_MARGIN)});
+                return false;
+            runs.push_back({int16_t(y - margin), int16_t(begin - margin), int16_t(x - margin)});
         }
     }
-    t.hasRuns = true;
+    return true;
+}
+
+// A transparent picture with a painter set up as the screens' painter is (no antialiasing,
+// one-pixel white pen, the program's font), for drawing something once to take its pixels.
+template <class Draw> bool rasterise(int w, int h, int margin, std::vector<PixelRun>& runs, Draw&& draw)
+{
+    QImage mask(w + 2 * margin, h + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setFont(pelmoraFont());
+        QPen pen(Qt::white);
+        pen.setWidth(0);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        draw(p);
+    }
+    runs.clear();
+    if (runsOf(mask, margin, runs))
+        return true;
+    runs.clear();
+    return false;
+}
+
+// Draws the text once and keeps the covered pixels as runs (none if it cannot be drawn that way).
+void collectRuns(LaidOutText& t)
+{
+    const int w = int(std::ceil(t.size.width())), h = int(std::ceil(t.size.height()));
+    t.hasRuns = rasterise(w, h, TEXT_MARGIN, t.runs,
+                          [&t](QPainter& p) { p.drawStaticText(QPointF(TEXT_MARGIN, TEXT_MARGIN), t.text); });
+}
+
+// Ellipse outlines by box size, drawn once by Qt exactly as drawEllipse would draw them and kept
+// as runs: the screens draw a handful of sizes (the banner circles 8 to 19 across) again and again.
+constexpr int ELLIPSE_CACHE_SIDE = 32;
+constexpr int ELLIPSE_MARGIN = 4;
+
+const std::vector<PixelRun>* ellipseRuns(int w, int h)
+{
+    struct Entry {
+        bool made = false;
+        bool usable = false;
+        std::vector<PixelRun> runs;
+    };
+    if (w > ELLIPSE_CACHE_SIDE || h > ELLIPSE_CACHE_SIDE)
+        return nullptr;
+    static Entry entries[ELLIPSE_CACHE_SIDE + 1][ELLIPSE_CACHE_SIDE + 1];
+    Entry& e = entries[w][h];
+    if (!e.made) {
+        e.made = true;
+        e.usable = rasterise(w, h, ELLIPSE_MARGIN, e.runs, [w, h](QPainter& p) {
+            // Qt 6 outlines (x, y, w - 1, h - 1) over w x h pixels.
+            p.drawEllipse(ELLIPSE_MARGIN, ELLIPSE_MARGIN, w - 1, h - 1);
+        });
+    }
+    return e.usable ? &e.runs : nullptr;
 }
 
 struct TextKeyHash {
@@ -277,8 +322,19 @@ void QtPainter::drawEllipse(int x, int y, int w, int h)
         fillSolid(x, y, w, h, pen_);
         return;
     }
+    // Qt's outline, kept inside its box (Qt spills one pixel past a box two pixels high).
+    const QRect box(x, y, w, h);
+    if (pixels_) {
+        if (const std::vector<PixelRun>* runs = ellipseRuns(w, h)) {
+            drawRuns(*runs, x, y, box.intersected(QRect(0, 0, width_, height_)));
+            return;
+        }
+    }
     applyPen();
+    painter_.save();
+    painter_.setClipRect(box, Qt::IntersectClip);
     painter_.drawEllipse(x, y, w - 1, h - 1);
+    painter_.restore();
 }
 
 void QtPainter::drawText(int x, int y, int w, int h, std::string_view utf8)

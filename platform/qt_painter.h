@@ -9,7 +9,7 @@
 
 #include "common/painter.h"
 
-// One horizontal stretch of a text's pixels, relative to the top-left corner of its box.
+// One horizontal stretch of a text's or an ellipse's pixels, relative to the top-left corner of its box.
 struct PixelRun {
     int16_t row;
     int16_t begin;
@@ -32,7 +32,7 @@ private:
     // Solid fills written straight into the picture when the painter draws untransformed and
     // unclipped onto an RGB32 image (the frame); null otherwise, and QPainter fills instead.
     void fillSolid(int x, int y, int w, int h, Rgb colour);
-    // Writes a text's pixels in the pen colour at (x, y), only those inside `clip`.
+    // Writes a text's or an ellipse's pixels in the pen colour at (x, y), only those inside `clip`.
     void drawRuns(const std::vector<PixelRun>& runs, int x, int y, const QRect& clip);
     // Gives the QPainter the current pen before it draws an outline or a text itself.
     void applyPen();
