@@ -3,7 +3,7 @@
 set -eu
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
 libbenchmark-dev zlib1g-dev python3 xvfb xauth xdotool x11vnc vncsnapshot x11-utils fonts-dejavu-core fonts-wqy-zenhei
-clang libclang-rt-14-dev desktop-file-utils appstream man-db iproute2 file dpkg-dev valgrind"
+clang libclang-rt-14-dev locales desktop-file-utils appstream man-db iproute2 file dpkg-dev valgrind"
 missing=""
 for p in $packages; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
