@@ -1,6 +1,7 @@
 // The message dialog: title, text and a one-line key hint; closes on the handset keys.
 #include "platform/zmessagedlg.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -42,6 +43,11 @@ void ZMessageDlg::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Escape:
     case Qt::Key_F11:
         reject();
+        return;
+    case Qt::Key_F2:
+        // The hang-up key ends the program from a dialog too: close it, then leave the event loop.
+        reject();
+        QCoreApplication::quit();
         return;
     default:
         QDialog::keyPressEvent(event);

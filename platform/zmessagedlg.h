@@ -11,6 +11,6 @@ public:
 
 protected:
     // Return, Enter, Space (joystick centre) and F9 (left soft key) accept;
-    // F11 (right soft key) and Escape reject.
+    // F11 (right soft key) and Escape reject; F2 (hang-up) rejects and ends the program.
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -1,6 +1,6 @@
 #!/bin/sh
 # The real window under Xvfb: found by its title, keys through xdotool, a dialog accepted and one
-# rejected, and F2 ends it with exit status 1.
+# rejected, and F2 ends it with exit status 1, also from inside a dialog.
 set -u
 game=$1
 for tool in Xvfb xdotool; do
@@ -51,5 +51,13 @@ wait_exit; status=$?
 [ "$(grep -c '^result=' "$dir/out")" -eq 2 ] || fail "expected two result lines, got: $(cat "$dir/out")"
 sed -n 1p "$dir/out" | grep -q '^result=1$' || fail "accepted dialog: $(cat "$dir/out")"
 sed -n 2p "$dir/out" | grep -q '^result=0$' || fail "rejected dialog: $(cat "$dir/out")"
+
+# The hang-up key ends the program from inside a dialog too.
+start_game
+keys 0
+xdotool key F2
+wait_exit; status=$?
+[ $status -eq 1 ] || fail "exit status $status after F2 in a dialog, expected 1"
+[ "$(cat "$dir/out")" = "result=0" ] || fail "F2 in a dialog: $(cat "$dir/out")"
 
 echo ok
