@@ -1,4 +1,5 @@
 // Renders each scene through FrameRenderer and through the reference adapter and compares pixels.
+#include "common/random.h"
 #include "bench/verify.h"
 
 #include <QPainter>
@@ -14,12 +15,12 @@ int verifyAdapterMatchesReference()
     int differing = 0;
     for (const SceneName& s : frameScenes()) {
         auto scene = makeScene(s.id);
-        // The banner circles draw from rand(): both pictures start from the same point of it.
-        std::srand(7);
+        // The banner circles draw from the random sequence: both pictures start from the same point of it.
+        seedRandom(7);
         scene->renderer.render(*scene->shell);
         const QImage optimised = scene->renderer.frame().copy();
 
-        std::srand(7);
+        seedRandom(7);
         QImage reference = scene->renderer.background().copy();
         renderThroughReference(*scene->shell, scene->renderer.background(), reference);
         int pixels = 0;

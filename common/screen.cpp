@@ -1,4 +1,5 @@
 // Pacing table and status banner shared by the games.
+#include "common/random.h"
 #include "common/screen.h"
 
 #include <cstdlib>
@@ -38,13 +39,13 @@ static void drawCircles(Painter& painter, int count)
 {
     for (int i = 0; i < count; ++i) {
         // The order of the six draws is part of the shared random sequence.
-        const int red = std::rand() % 255;
-        const int green = std::rand() % 255;
-        const int blue = std::rand() % 255;
+        const int red = nextRandom() % 255;
+        const int green = nextRandom() % 255;
+        const int blue = nextRandom() % 255;
         painter.setPen(Rgb{uint8_t(red), uint8_t(green), uint8_t(blue)});
-        const int d = std::rand() % 12 + 8;
-        const int x = std::rand() % 225 + 15;
-        const int y = std::rand() % 305 + 15;
+        const int d = nextRandom() % 12 + 8;
+        const int x = nextRandom() % 225 + 15;
+        const int y = nextRandom() % 305 + 15;
         painter.drawEllipse(x, y, d, d);
     }
 }

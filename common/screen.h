@@ -67,5 +67,5 @@ bool countTowardsStep(int32_t& tickCount, int32_t level);
 bool countTowardsRepaint(int32_t& tickCount, int32_t every);
 
 // The last drawing of every game paint: the banner of the state and, for a win or a
-// level-up, 15 or 5 circles of random colour, size and place (six rand() calls each).
+// level-up, 15 or 5 circles of random colour, size and place (six random draws each).
 void drawStatusOverlay(Painter& painter, int32_t state, const BannerAnchors& anchors);

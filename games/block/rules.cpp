@@ -1,6 +1,7 @@
 // Block rules: reset, commands, pacing, gravity with locking, row removal, scoring and levels.
 #include <cstdlib>
 
+#include "common/random.h"
 #include "games/block/block.h"
 
 int32_t pointsForRows(int rows)
@@ -34,8 +35,8 @@ void reset(BlockGame& game)
 
     // The order of these two draws is part of the shared random sequence. The preview keeps
     // its rotation from before (0 in a new record); the first piece is always the L.
-    game.next.shape = std::rand() % SHAPE_COUNT;
-    game.current.rotation = std::rand() % ROTATION_COUNT;
+    game.next.shape = nextRandom() % SHAPE_COUNT;
+    game.current.rotation = nextRandom() % ROTATION_COUNT;
     fillPiece(game.current);
     fillPiece(game.next);
 
@@ -84,8 +85,8 @@ static void lockCurrentPiece(BlockGame& game)
 
     copyPiece(game.current, game.next);
     game.current.landed = 0;
-    game.next.shape = std::rand() % SHAPE_COUNT;
-    game.next.rotation = std::rand() % ROTATION_COUNT;
+    game.next.shape = nextRandom() % SHAPE_COUNT;
+    game.next.rotation = nextRandom() % ROTATION_COUNT;
     fillPiece(game.next);
 
     const int rows = removeFullRows(game.well);

@@ -1,6 +1,7 @@
 // Color screen rules: speed stepping, message countdown and the random colour changes.
 #include <cstdlib>
 
+#include "common/random.h"
 #include "games/color/color.h"
 
 namespace {
@@ -18,7 +19,7 @@ int speedIndex(int32_t speed)
 // One colour component, 0 to 254.
 uint8_t randomComponent()
 {
-    return static_cast<uint8_t>(std::rand() % 255);
+    return static_cast<uint8_t>(nextRandom() % 255);
 }
 
 }  // namespace

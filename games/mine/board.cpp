@@ -1,4 +1,5 @@
-// Dealing the board from rand(), neighbour counts, and opening with an explicit stack.
+// Dealing the board from the random sequence, neighbour counts, and opening with an explicit stack.
+#include "common/random.h"
 #include "games/mine/board.h"
 
 #include <cstdlib>
@@ -32,8 +33,8 @@ void placeMines(MineGame& game)
     const int32_t span = game.boardSize - 1;
     int32_t placed = 0;
     while (placed < game.mineCount) {
-        const int32_t column = std::rand() % span;
-        const int32_t row = std::rand() % span;
+        const int32_t column = nextRandom() % span;
+        const int32_t row = nextRandom() % span;
         if (game.values[column][row] != MINE) {
             game.values[column][row] = MINE;
             ++placed;

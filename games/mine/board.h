@@ -7,7 +7,7 @@
 // clears marks, homes the cursor and deals a fresh board. Leaves `state` alone.
 void setUpBoard(MineGame& game, int32_t n);
 
-// Places mineCount mines with two rand() draws per try (column, then row), each
+// Places mineCount mines with two random draws per try (column, then row), each
 // % (boardSize - 1); a try on a cell that already holds a mine is drawn again.
 void placeMines(MineGame& game);
 

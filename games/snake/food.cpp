@@ -1,6 +1,7 @@
 // Food placement on a random free cell of columns 0-12 and rows 0-16.
 #include <cstdlib>
 
+#include "common/random.h"
 #include "games/snake/body.h"
 #include "games/snake/segment_allocator.h"
 
@@ -50,8 +51,8 @@ void placeFood(SnakeGame& game)
     }
     int column, row;
     do {
-        column = std::rand() % SNAKE_FOOD_COLUMNS;
-        row = std::rand() % SNAKE_FOOD_ROWS;
+        column = nextRandom() % SNAKE_FOOD_COLUMNS;
+        row = nextRandom() % SNAKE_FOOD_ROWS;
     } while (cells.taken[column][row]);
     food->x = game.originX + column * SNAKE_CELL;
     food->y = game.originY + row * SNAKE_CELL;

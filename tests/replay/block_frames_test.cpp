@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/random.h"
 #include "games/block/piece.h"
 #include "replay/replay_harness.h"
 
@@ -46,13 +47,13 @@ struct Piece {
 // the preview of the first draw in rotation 0, then one (shape, rotation) draw pair per lock.
 std::vector<Piece> fallingPieces(int count)
 {
-    std::srand(1);
-    const int previewShape = std::rand() % 7;
-    const int firstRotation = std::rand() % 4;
+    seedRandom(1);
+    const int previewShape = nextRandom() % 7;
+    const int firstRotation = nextRandom() % 4;
     std::vector<Piece> pieces{{0, firstRotation}, {previewShape, 0}};
     while (int(pieces.size()) < count) {
-        const int shape = std::rand() % 7;
-        pieces.push_back({shape, std::rand() % 4});
+        const int shape = nextRandom() % 7;
+        pieces.push_back({shape, nextRandom() % 4});
     }
     return pieces;
 }

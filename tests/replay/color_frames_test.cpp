@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "common/random.h"
 #include "replay/replay_harness.h"
 
 namespace {
@@ -10,13 +11,13 @@ namespace {
 // From the menu's first entry, two steps right reach "Color".
 constexpr const char* LAUNCH_COLOR = "key Right Right Return\ntick\n";
 
-// The first colour of a fresh process: red, green, blue from the default rand() sequence.
+// The first colour of a fresh process: red, green, blue from the random sequence.
 Rgb firstRandomColour()
 {
-    std::srand(1);
-    const int r = std::rand() % 255;
-    const int g = std::rand() % 255;
-    const int b = std::rand() % 255;
+    seedRandom(1);
+    const int r = nextRandom() % 255;
+    const int g = nextRandom() % 255;
+    const int b = nextRandom() % 255;
     return Rgb{uint8_t(r), uint8_t(g), uint8_t(b)};
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/random.h"
 #include "replay/replay_harness.h"
 #include "unit/mine/deal_model.h"
 
@@ -23,7 +24,7 @@ int cellY(int size, int row) { return originY(size) + PITCH * row; }
 // The first board of a fresh process, dealt by the model from the default sequence.
 mine_model::Board firstBoard()
 {
-    std::srand(1);
+    seedRandom(1);
     return mine_model::deal(MINE_LEVEL1_SIZE, MINE_LEVEL1_MINES);
 }
 
@@ -167,11 +168,11 @@ TEST(MineFrames, OpeningAMineRevealsTheBoardWithGameOver)
 
 TEST(MineFrames, MarkingExactlyTheMinesWinsBothBoards)
 {
-    std::srand(1);
+    seedRandom(1);
     const auto smallMines = mine_model::mines(mine_model::deal(MINE_LEVEL1_SIZE, MINE_LEVEL1_MINES));
     // The one LEVEL UP paint shown below draws five circles of six draws each.
     for (int i = 0; i < 5 * 6; ++i)
-        std::rand();
+        nextRandom();
     const auto largeMines = mine_model::mines(mine_model::deal(MINE_LEVEL2_SIZE, MINE_LEVEL2_MINES));
     ASSERT_EQ(smallMines.size(), size_t(MINE_LEVEL1_MINES));
     ASSERT_EQ(largeMines.size(), size_t(MINE_LEVEL2_MINES));

@@ -1,4 +1,5 @@
 // In-process replay runs and pixel helpers for golden-frame tests.
+#include "common/random.h"
 #include "replay/replay_harness.h"
 
 #include <cstdlib>
@@ -16,7 +17,7 @@ ReplayResult runReplay(std::string_view text, const QImage& background)
         result.error = script.error;
         return result;
     }
-    std::srand(1);
+    seedRandom(1);
     ReplayRunner runner(composeBackground(background));
     result.status = runner.run(script, [&result](const std::string& name, const QImage& frame) {
         result.shots[name] = frame.copy();

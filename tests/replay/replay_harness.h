@@ -16,7 +16,7 @@ struct ReplayResult {
     QImage last;                         // the last frame shown when the script ended
 };
 
-// Restarts the default rand() sequence (as a fresh process has it), then plays `script`
+// Restarts the random sequence (as a fresh process has it), then plays `script`
 // over `background` (a null image: the black picture of a missing gamebg.png).
 ReplayResult runReplay(std::string_view script, const QImage& background = QImage());
 

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "common/random.h"
 #include "replay/replay_harness.h"
 
 namespace {
@@ -33,13 +34,13 @@ void expectBoardFrames(const QImage& f)
     EXPECT_EQ(pixelAt(f, 226, 100), RGB_BLACK);
 }
 
-// The first food of a fresh process: column rand() % 13 then row rand() % 17 of the default sequence.
+// The first food of a fresh process: column nextRandom() % 13 then row nextRandom() % 17 of the default sequence.
 std::pair<int, int> firstFood()
 {
-    std::srand(1);
+    seedRandom(1);
     for (;;) {
-        const int column = std::rand() % 13;
-        const int row = std::rand() % 17;
+        const int column = nextRandom() % 13;
+        const int row = nextRandom() % 17;
         if (!(row == 3 && column >= 2 && column <= 4))
             return {column, row};
     }

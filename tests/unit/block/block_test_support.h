@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/random.h"
 #include "games/block/block.h"
 
 namespace blocktest {
@@ -14,7 +15,7 @@ namespace blocktest {
 // A game just reset from a zero-filled record, the random sequence restarted first.
 inline BlockGame freshGame()
 {
-    std::srand(1);
+    seedRandom(1);
     BlockGame g{};
     reset(g);
     return g;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "common/random.h"
 #include "tests/unit/block/block_test_support.h"
 
 namespace {
@@ -36,10 +37,10 @@ TEST_F(Gravity, APieceLocksOneStepAfterComingToRest)
     EXPECT_TRUE(occupied(g.well).empty()) << "resting on the floor is not yet locked";
 
     const BlockPiece preview = g.next;
-    std::srand(7);
-    const int nextShape = std::rand() % 7;
-    const int nextRotation = std::rand() % 4;
-    std::srand(7);
+    seedRandom(7);
+    const int nextShape = nextRandom() % 7;
+    const int nextRotation = nextRandom() % 4;
+    seedRandom(7);
     gravityStep(g);
     EXPECT_EQ(occupied(g.well), (Positions{{5, 16}, {5, 17}, {5, 18}, {5, 19}}));
     EXPECT_EQ(g.current.shape, preview.shape);

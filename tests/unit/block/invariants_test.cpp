@@ -16,7 +16,7 @@ TEST(BlockInvariants, HoldThroughoutALongMixedSession)
     BlockGame g = freshGame();
     const Command commands[] = {CMD_UP,     CMD_DOWN,       CMD_LEFT, CMD_RIGHT, CMD_SELECT,
                                 CMD_LEVEL_UP, CMD_LEVEL_DOWN, CMD_NONE, CMD_BACK};
-    // The session's own choices use a local generator, leaving rand() to the game.
+    // The session's own choices use a local generator, leaving the random sequence to the game.
     unsigned seed = 12345;
     auto nextChoice = [&seed](unsigned n) {
         seed = seed * 1103515245u + 12345u;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "common/random.h"
 #include "tests/unit/block/block_test_support.h"
 
 namespace {
@@ -11,15 +12,15 @@ using namespace blocktest;
 
 TEST(Reset, NewRecordStartsWithTheLInARandomRotationAndARandomPreview)
 {
-    std::srand(1);
-    const int previewShape = std::rand() % 7;
-    const int firstRotation = std::rand() % 4;
-    const int following = std::rand();
+    seedRandom(1);
+    const int previewShape = nextRandom() % 7;
+    const int firstRotation = nextRandom() % 4;
+    const int following = nextRandom();
 
-    std::srand(1);
+    seedRandom(1);
     BlockGame g{};
     reset(g);
-    EXPECT_EQ(std::rand(), following) << "reset draws exactly two numbers";
+    EXPECT_EQ(nextRandom(), following) << "reset draws exactly two numbers";
 
     EXPECT_EQ(g.current.shape, 0);
     EXPECT_EQ(g.current.rotation, firstRotation);
@@ -62,10 +63,10 @@ TEST(Reset, ARestartClearsThePlayButKeepsQueuedDropsAndThePreviewRotation)
     g.next.rotation = 3;
     fillPiece(g.next);
 
-    std::srand(5);
-    const int previewShape = std::rand() % 7;
-    const int firstRotation = std::rand() % 4;
-    std::srand(5);
+    seedRandom(5);
+    const int previewShape = nextRandom() % 7;
+    const int firstRotation = nextRandom() % 4;
+    seedRandom(5);
     reset(g);
 
     EXPECT_EQ(g.queuedDrops, 2);

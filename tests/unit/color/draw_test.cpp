@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/random.h"
 #include "common/recording_painter.h"
 #include "games/color/color.h"
 
@@ -96,14 +97,14 @@ TEST(ColorPaint, FirstVisitIsPlainBlack)
 TEST(ColorPaint, PaintingTwiceDrawsTheSameAndUsesNoRandomNumbers)
 {
     ColorScreen s = screenAt(20, 9, someColour);
-    std::srand(1);
-    const int firstRandom = std::rand();
-    std::srand(1);
+    seedRandom(1);
+    const int firstRandom = nextRandom();
+    seedRandom(1);
     RecordingPainter a, b;
     paint(s, a);
     paint(s, b);
     EXPECT_EQ(a.texts(), b.texts());
-    EXPECT_EQ(std::rand(), firstRandom);
+    EXPECT_EQ(nextRandom(), firstRandom);
 }
 
 // Restores the numeric locale a test changed.

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "common/random.h"
 #include "games/color/invariants.h"
 
 namespace {
@@ -16,7 +17,7 @@ ColorScreen freshScreen()
 
 TEST(ColorInvariants, HoldAfterResetAndThroughPlay)
 {
-    std::srand(1);
+    seedRandom(1);
     ColorScreen s = freshScreen();
     EXPECT_EQ(invariantViolation(s), "");
     const Command script[] = {CMD_UP, CMD_UP, CMD_UP, CMD_UP, CMD_LEFT, CMD_RIGHT, CMD_RIGHT, CMD_DOWN, CMD_SELECT};

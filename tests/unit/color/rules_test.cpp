@@ -1,8 +1,9 @@
-// Color screen rules: speed order and wrap-around, colour pace, rand() order, commands.
+// Color screen rules: speed order and wrap-around, colour pace, random draw order, commands.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "common/random.h"
 #include "games/color/color.h"
 
 namespace {
@@ -17,9 +18,9 @@ ColorScreen freshScreen()
 // The next colour the shared sequence gives, drawn red, green, blue.
 Rgb nextColourFromSequence()
 {
-    const int r = std::rand() % 255;
-    const int g = std::rand() % 255;
-    const int b = std::rand() % 255;
+    const int r = nextRandom() % 255;
+    const int g = nextRandom() % 255;
+    const int b = nextRandom() % 255;
     return Rgb{uint8_t(r), uint8_t(g), uint8_t(b)};
 }
 
@@ -123,16 +124,16 @@ TEST(ColorCommands, SelectOnlyAsksForRepaint)
 
 class ColorPace : public ::testing::TestWithParam<int32_t> {};
 
-// Each speed changes the colour every `speed` ticks, drawing red, green, blue from rand()
+// Each speed changes the colour every `speed` ticks, drawing red, green, blue from the random sequence
 // and nothing in between; with no message showing, only the change asks for a repaint.
 TEST_P(ColorPace, ChangesColourEverySpeedTicks)
 {
     const int32_t speed = GetParam();
-    std::srand(1);
+    seedRandom(1);
     const Rgb first = nextColourFromSequence();
     const Rgb second = nextColourFromSequence();
 
-    std::srand(1);
+    seedRandom(1);
     ColorScreen s = freshScreen();
     s.speed = speed;
     s.tickCount = 0;
@@ -158,9 +159,9 @@ INSTANTIATE_TEST_SUITE_P(EverySpeed, ColorPace, ::testing::Values(5, 10, 20, 30,
 
 TEST(ColorPace, FirstVisitShowsFirstColourAtTheTenthTick)
 {
-    std::srand(1);
+    seedRandom(1);
     const Rgb first = nextColourFromSequence();
-    std::srand(1);
+    seedRandom(1);
     ColorScreen s{};
     reset(s);
     for (int t = 1; t < 10; ++t)
@@ -182,9 +183,9 @@ TEST(ColorPace, SteppingToAFasterSpeedBelowTheCountChangesAtTheNextTick)
     ASSERT_EQ(s.tickCount, 40);
     handleCommand(s, CMD_RIGHT);  // 5
     ASSERT_EQ(s.speed, 5);
-    std::srand(1);
+    seedRandom(1);
     const Rgb expected = nextColourFromSequence();
-    std::srand(1);
+    seedRandom(1);
     tick(s);
     EXPECT_EQ(s.tickCount, 0);
     EXPECT_EQ(s.color, expected);
@@ -192,7 +193,7 @@ TEST(ColorPace, SteppingToAFasterSpeedBelowTheCountChangesAtTheNextTick)
 
 TEST(ColorPace, NoComponentIsEver255)
 {
-    std::srand(1);
+    seedRandom(1);
     ColorScreen s = freshScreen();
     s.speed = 5;
     for (int t = 0; t < 5 * 3000; ++t) {

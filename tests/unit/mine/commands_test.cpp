@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/random.h"
 #include "games/mine/board.h"
 #include "games/mine/mine.h"
 #include "mine_boards.h"
@@ -14,7 +15,7 @@ using mine_test::Picture;
 
 MineGame freshGame(int level = 1)
 {
-    std::srand(1);
+    seedRandom(1);
     MineGame g{};
     reset(g);
     if (level == 2)

@@ -1,9 +1,10 @@
-// Test model of Mine boards: dealing from rand() and opening, written apart from the game.
+// Test model of Mine boards: dealing from the random sequence and opening, written apart from the game.
 #pragma once
 
 #include <cstdlib>
 #include <vector>
 
+#include "common/random.h"
 #include "games/mine/mine.h"
 
 namespace mine_model {
@@ -26,8 +27,8 @@ inline Board deal(int size, int mines)
     b.size = size;
     bool mine[MINE_GRID_SIZE][MINE_GRID_SIZE] = {};
     for (int placed = 0; placed < mines;) {
-        const int column = std::rand() % (size - 1);
-        const int row = std::rand() % (size - 1);
+        const int column = nextRandom() % (size - 1);
+        const int row = nextRandom() % (size - 1);
         if (!mine[column][row]) {
             mine[column][row] = true;
             ++placed;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "common/random.h"
 #include "common/recording_painter.h"
 #include "games/mine/board.h"
 #include "games/mine/mine.h"
@@ -26,7 +27,7 @@ class MineGeometry : public ::testing::TestWithParam<GeometryCase> {};
 TEST_P(MineGeometry, FreshBoardDrawsFramesCellsCursorAndLine)
 {
     const GeometryCase& t = GetParam();
-    std::srand(1);
+    seedRandom(1);
     MineGame g{};
     reset(g);
     if (t.level == 2)
@@ -178,7 +179,7 @@ class MineBanner : public ::testing::TestWithParam<BannerCase> {};
 TEST_P(MineBanner, BannerComesLastAtTheMineAnchors)
 {
     const BannerCase& t = GetParam();
-    std::srand(1);
+    seedRandom(1);
     MineGame g{};
     reset(g);
     g.state = t.state;
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(States, MineBanner,
 
 TEST(MineDraw, LevelUpShowsTheFinishedBoardWithTheNextLevelInTheLine)
 {
-    std::srand(1);
+    seedRandom(1);
     MineGame g{};
     reset(g);
     mine_test::markEveryMine(g);
@@ -217,7 +218,7 @@ TEST(MineDraw, LevelUpShowsTheFinishedBoardWithTheNextLevelInTheLine)
 
 TEST(MineDraw, LossShowsEveryMineAndTheBanner)
 {
-    std::srand(1);
+    seedRandom(1);
     MineGame g{};
     reset(g);
     const auto mines = mine_test::minesOf(g);

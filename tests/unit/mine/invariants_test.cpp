@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 
+#include "common/random.h"
 #include "games/mine/invariants.h"
 #include "games/mine/mine.h"
 #include "mine_boards.h"
@@ -13,7 +14,7 @@ namespace {
 
 MineGame freshGame()
 {
-    std::srand(1);
+    seedRandom(1);
     MineGame g{};
     reset(g);
     return g;

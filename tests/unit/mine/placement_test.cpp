@@ -1,8 +1,9 @@
-// Dealing: boards compared with a model fed by the C library's own rand() sequence.
+// Dealing: boards compared with a model fed by the program's random sequence.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "common/random.h"
 #include "games/mine/board.h"
 #include "games/mine/mine.h"
 #include "deal_model.h"
@@ -19,17 +20,17 @@ void expectSameBoard(const MineGame& g, const mine_model::Board& model)
 
 TEST(MinePlacement, BoardsFollowTheDefaultRandomSequence)
 {
-    // Unseeded rand() is the srand(1) sequence: the first game of a run deals this.
-    std::srand(1);
+    // A fresh program's sequence is seedRandom(1): the first game of a run deals this.
+    seedRandom(1);
     MineGame g{};
     reset(g);
     MineGame firstSmall = g;
     setUpBoard(g, 2);
     MineGame thenLarge = g;
     setUpBoard(g, 1);
-    const int nextDraw = std::rand();
+    const int nextDraw = nextRandom();
 
-    std::srand(1);
+    seedRandom(1);
     const mine_model::Board small1 = mine_model::deal(MINE_LEVEL1_SIZE, MINE_LEVEL1_MINES);
     const mine_model::Board large = mine_model::deal(MINE_LEVEL2_SIZE, MINE_LEVEL2_MINES);
     const mine_model::Board small2 = mine_model::deal(MINE_LEVEL1_SIZE, MINE_LEVEL1_MINES);
@@ -38,12 +39,12 @@ TEST(MinePlacement, BoardsFollowTheDefaultRandomSequence)
     expectSameBoard(thenLarge, large);
     expectSameBoard(g, small2);
     // Dealing takes exactly the model's draws, so every later random choice lines up.
-    EXPECT_EQ(nextDraw, std::rand());
+    EXPECT_EQ(nextDraw, nextRandom());
 }
 
 TEST(MinePlacement, ExactMineCountAndNeverInTheLastColumnOrRow)
 {
-    std::srand(1);
+    seedRandom(1);
     struct Level {
         int n, size, mines;
     };
@@ -75,7 +76,7 @@ TEST(MinePlacement, ExactMineCountAndNeverInTheLastColumnOrRow)
 
 TEST(MinePlacement, SetUpClearsTheOldBoardAndKeepsTheState)
 {
-    std::srand(1);
+    seedRandom(1);
     MineGame g{};
     setUpBoard(g, 2);
     g.state = STATE_WON;

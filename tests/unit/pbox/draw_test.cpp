@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "common/random.h"
 #include "common/recording_painter.h"
 #include "tests/unit/pbox/pbox_boards.h"
 
@@ -107,7 +108,7 @@ TEST_P(PBoxBanner, ShowsTheStateAtTheGamesAnchors)
     reset(g);
     g.level = 11;
     g.state = c.state;
-    std::srand(1);
+    seedRandom(1);
     RecordingPainter p;
     paint(g, p);
     EXPECT_TRUE(p.hasText("Level: 11"));

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "common/random.h"
 #include "app/dialogs.h"
 #include "app/keymap.h"
 #include "common/recording_painter.h"
@@ -242,11 +243,11 @@ TEST_F(ShellTest, LosingFocusLeavesOtherScreensAndStatesAlone)
 TEST_F(ShellTest, LosingFocusDrawsNoRandomNumber)
 {
     keys({HandsetKey::Return});
-    std::srand(7);
+    seedRandom(7);
     shell.focusLost();
-    const int after = std::rand();
-    std::srand(7);
-    EXPECT_EQ(after, std::rand());
+    const int after = nextRandom();
+    seedRandom(7);
+    EXPECT_EQ(after, nextRandom());
 }
 
 } // namespace

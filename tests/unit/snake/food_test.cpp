@@ -1,4 +1,4 @@
-// Food placement: rand() order and reduction, only free cells of columns 0-12 and rows 0-16,
+// Food placement: random draw order and reduction, only free cells of columns 0-12 and rows 0-16,
 // and a board with no free food cell left.
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "common/random.h"
 #include "common/recording_painter.h"
 #include "games/snake/body.h"
 #include "snake_test_support.h"
@@ -24,13 +25,13 @@ std::vector<Cell> serpentine(int length)
 }
 
 // Draws (column, row) pairs from the default sequence, the column first, until `accept` says yes;
-// returns the cell and how many rand() calls that took.
+// returns the cell and how many random draws that took.
 template <class Accept> std::pair<Cell, int> firstDraw(Accept accept)
 {
-    std::srand(1);
+    seedRandom(1);
     for (int calls = 2;; calls += 2) {
-        const int column = std::rand() % 13;
-        const int row = std::rand() % 17;
+        const int column = nextRandom() % 13;
+        const int row = nextRandom() % 17;
         if (accept(Cell{column, row}))
             return {Cell{column, row}, calls};
     }
@@ -38,10 +39,10 @@ template <class Accept> std::pair<Cell, int> firstDraw(Accept accept)
 
 int nthRandOfDefaultSequence(int n)
 {
-    std::srand(1);
+    seedRandom(1);
     int value = 0;
     for (int i = 0; i < n; ++i)
-        value = std::rand();
+        value = nextRandom();
     return value;
 }
 
@@ -56,11 +57,11 @@ TEST_F(SnakeTest, ResetPlacesFoodFromTheDefaultSequenceColumnFirst)
 {
     releaseBody(game);
     const auto [expected, calls] = firstDraw([](Cell c) { return !(c.row == 3 && c.column >= 2 && c.column <= 4); });
-    std::srand(1);
+    seedRandom(1);
     reset(game);
     ASSERT_NE(game.food, nullptr);
     EXPECT_EQ(cellOf(*game.food), expected);
-    const int following = std::rand();
+    const int following = nextRandom();
     EXPECT_EQ(following, nthRandOfDefaultSequence(calls + 1)) << "exactly " << calls << " draws";
 }
 
@@ -90,11 +91,11 @@ TEST_F(SnakeTest, OneFreeFoodCellIsFoundWithTheSameDrawsAsEver)
     layOutBody(game, serpentine(220));
     const auto [expected, calls] = firstDraw([](Cell c) { return c == Cell{12, 16}; });
     ASSERT_EQ(expected, (Cell{12, 16}));
-    std::srand(1);
+    seedRandom(1);
     placeFood(game);
     ASSERT_NE(game.food, nullptr);
     EXPECT_EQ(cellOf(*game.food), (Cell{12, 16}));
-    const int following = std::rand();
+    const int following = nextRandom();
     EXPECT_EQ(following, nthRandOfDefaultSequence(calls + 1));
     EXPECT_EQ(game.state, STATE_RUNNING);
 }
@@ -107,7 +108,7 @@ TEST_F(SnakeTest, EatingTheLastFreeFoodCellWinsWithoutFoodOrDraws)
     game.level = 9;
     game.score = 0;
     const long attempts = segmentAllocationAttempts();
-    std::srand(1);
+    seedRandom(1);
     dueStep(game);
     EXPECT_EQ(game.state, STATE_WON);
     EXPECT_EQ(game.food, nullptr);
@@ -116,7 +117,7 @@ TEST_F(SnakeTest, EatingTheLastFreeFoodCellWinsWithoutFoodOrDraws)
     EXPECT_EQ(bodyCells(game), serpentine(221));
     EXPECT_EQ(countFreeFoodCells(game), 0);
     EXPECT_EQ(segmentAllocationAttempts(), attempts) << "no food segment for a full board";
-    const int following = std::rand();
+    const int following = nextRandom();
     EXPECT_EQ(following, nthRandOfDefaultSequence(1)) << "no food draws";
     EXPECT_EQ(invariantViolation(game), "");
 

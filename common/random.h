@@ -1,0 +1,9 @@
+// The program's one random sequence: glibc's rand() algorithm, so every C library gives the same boards.
+#pragma once
+
+// The next number of the sequence, 0 .. 2^31 - 1, exactly as glibc's rand() would return it.
+int nextRandom();
+
+// Starts the sequence again from `seed`, as srand(seed) does on glibc; seeds 0 and 1 both give
+// the sequence of a program that never seeds, which is where the program starts.
+void seedRandom(unsigned seed);

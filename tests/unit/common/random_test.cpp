@@ -1,0 +1,50 @@
+// The program's random sequence against the C library's own rand(), on glibc where the two must agree.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "common/random.h"
+
+#if defined(__GLIBC__)
+// A long stretch from the start (a fresh program), then after re-seeding with seeds that
+// exercise Schrage's reduction: 0 (taken as 1), small, large, and above INT32_MAX.
+TEST(RandomSequence, MatchesGlibcRandFromStartAndAfterReseeding)
+{
+    struct Case {
+        bool reseed;
+        unsigned seed;
+    };
+    const Case cases[] = {{false, 0}, {true, 1}, {true, 0}, {true, 7}, {true, 127773}, {true, 2147483646u},
+                          {true, 2147483647u}, {true, 3000000000u}, {true, 4294967295u}};
+    for (const Case& c : cases) {
+        if (c.reseed) {
+            std::srand(c.seed);
+            seedRandom(c.seed);
+        } else {
+            // Both start as a program that never seeded: the first test to run sees this.
+            std::srand(1);
+            seedRandom(1);
+        }
+        for (int i = 0; i < 100000; ++i) {
+            const int expected = std::rand();
+            ASSERT_EQ(nextRandom(), expected) << "seed " << c.seed << ", draw " << i;
+        }
+    }
+}
+#endif
+
+TEST(RandomSequence, KnownStartAndRange)
+{
+    seedRandom(1);
+    // The first numbers every glibc program that never seeds gets.
+    EXPECT_EQ(nextRandom(), 1804289383);
+    EXPECT_EQ(nextRandom(), 846930886);
+    EXPECT_EQ(nextRandom(), 1681692777);
+    seedRandom(0);
+    EXPECT_EQ(nextRandom(), 1804289383) << "seed 0 is taken as 1";
+    for (int i = 0; i < 10000; ++i) {
+        const int n = nextRandom();
+        ASSERT_GE(n, 0);
+        ASSERT_LE(n, 2147483647);
+    }
+}
