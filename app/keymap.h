@@ -1,25 +1,8 @@
-// The handset key codes and the one key table that turns them into commands or actions.
+// The one key table: handset key codes to commands or actions.
 #pragma once
 
+#include "common/handset_keys.h"
 #include "common/screen.h"
-
-// Handset key codes: the 16-bit toolkit codes the keypad reports.
-namespace HandsetKey {
-constexpr int Up = 0x1013;
-constexpr int Down = 0x1015;
-constexpr int Left = 0x1012;
-constexpr int Right = 0x1014;
-constexpr int Return = 0x1004;   // joystick centre
-constexpr int F9 = 0x1038;       // left soft key
-constexpr int F3 = 0x1032;       // Backspace (delete) key
-constexpr int Prior = 0x1016;    // Page Up
-constexpr int Next = 0x1017;     // Page Down
-constexpr int F11 = 0x103a;      // right soft key
-constexpr int F2 = 0x1031;       // hang-up key
-constexpr int Asterisk = 0x2a;
-constexpr int NumberSign = 0x23;
-constexpr int Digit0 = 0x30;
-} // namespace HandsetKey
 
 enum class KeyAction {
     Dispatch,   // pass `command` to the showing screen

@@ -5,14 +5,16 @@
 #include <QString>
 #include <Qt>
 
+#include "common/handset_keys.h"
+
 int handsetKeyFromQt(int qtKey)
 {
     switch (qtKey) {
-    case Qt::Key_Escape: return 0x103a;   // right soft key
+    case Qt::Key_Escape: return HandsetKey::F11;  // right soft key
     case Qt::Key_Backspace:
-    case Qt::Key_Delete: return 0x1032;   // the handset's Backspace key
+    case Qt::Key_Delete: return HandsetKey::F3;  // the handset's Backspace key
     case Qt::Key_Space:
-    case Qt::Key_Enter: return 0x1004;    // joystick centre
+    case Qt::Key_Enter: return HandsetKey::Return;  // joystick centre
     default: break;
     }
     // Qt 6 numbers its special keys from 0x01000000, the handset toolkit from 0x1000.
