@@ -4,24 +4,70 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/screen.h"
+
+namespace {
+
+// The value without the blanks around it ("2 ", " 3\n" read as 2 and 3).
+std::string trimmed(const char* text)
+{
+    std::string s(text);
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    while (!s.empty() && blank(s.back()))
+        s.pop_back();
+    std::size_t first = 0;
+    while (first < s.size() && blank(s[first]))
+        ++first;
+    return s.substr(first);
+}
+
+// At most 40 bytes of a value, control characters shown as \n, \t or \xHH, so a warning stays one line.
+std::string printable(const char* text)
+{
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    for (const char* p = text; *p && out.size() < 40; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c < 0x20 || c == 0x7f)
+            out += std::string("\\x") + hex[c >> 4] + hex[c & 15];
+        else
+            out += char(c);
+    }
+    return out;
+}
+
+} // namespace
+
 ScaleChoice chooseScale(int availableWidth, int availableHeight, const char* forced)
 {
     ScaleChoice c;
-    if (availableWidth > 0 && availableHeight > 0 && availableWidth <= 240 && availableHeight <= 320) {
+    if (availableWidth > 0 && availableHeight > 0 && availableWidth <= PICTURE_WIDTH &&
+        availableHeight <= PICTURE_HEIGHT) {
         c.fullScreen = true;
         c.scale = 1;
         return c;
     }
+    // 80% of the height and of the width, whichever allows less.
+    int fit = 1 << 20;
     if (availableHeight > 0)
-        c.scale = std::max(1, int(availableHeight * 0.8) / 320);
+        fit = std::min(fit, int(availableHeight * 0.8) / PICTURE_HEIGHT);
+    if (availableWidth > 0)
+        fit = std::min(fit, int(availableWidth * 0.8) / PICTURE_WIDTH);
+    if (availableHeight > 0 || availableWidth > 0)
+        c.scale = std::max(1, fit);
     if (forced && *forced) {
+        const std::string value = trimmed(forced);
         char* end = nullptr;
-        const long v = std::strtol(forced, &end, 10);
+        const long v = value.empty() ? 0 : std::strtol(value.c_str(), &end, 10);
         if (end && *end == '\0' && v >= 1 && v <= 16)
             c.scale = int(v);
         else
-            c.warning = std::string("pelmora: PELMORA_SCALE=") + std::string(forced).substr(0, 40) +
-                        " is not a whole number from 1 to 16; using scale " + std::to_string(c.scale);
+            c.warning = "pelmora: PELMORA_SCALE=" + printable(forced) + " is not a whole number from 1 to 16; using scale " +
+                        std::to_string(c.scale);
     }
     return c;
 }

@@ -9,6 +9,7 @@ struct ScaleChoice {
     std::string warning;     // set when PELMORA_SCALE was given but not usable
 };
 
-// By default the largest integer scale whose height fits 80% of the available height
-// (at least 1); `forced` (PELMORA_SCALE, may be null) overrides it when it is 1 to 16.
+// By default the largest integer scale that fits 80% of the available height and width
+// (at least 1); `forced` (PELMORA_SCALE, may be null, blanks around it ignored)
+// overrides it when it is 1 to 16.
 ScaleChoice chooseScale(int availableWidth, int availableHeight, const char* forced);
