@@ -1,36 +1,87 @@
 #!/bin/sh
-# Runs a program on a private Xvfb display with a VNC server listening on 127.0.0.1 only;
-# prints where to connect, and stops everything it started when the program ends or on Ctrl-C.
+# Runs a program on a private Xvfb display with a password-protected VNC server on 127.0.0.1 only;
+# prints where to connect, and stops exactly what it started when the program ends, on Ctrl-C,
+# on SIGTERM and when its terminal goes away (SIGHUP).
 set -u
 game=$1; shift
 port=${PELMORA_VNC_PORT:-5900}
-case $port in ''|*[!0-9]*) echo "pelmora: PELMORA_VNC_PORT=$port is not a port number" >&2; exit 2;; esac
-display=""
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+case $port in
+  ''|*[!0-9]*) ok=no ;;
+  *) if [ ${#port} -le 5 ] && [ "$port" -ge 1024 ] && [ "$port" -le 65535 ]; then ok=yes; else ok=no; fi ;;
+esac
+if [ $ok = no ]; then
+  echo "pelmora: PELMORA_VNC_PORT=$(printf '%s' "$port" | head -c 40 | tr -c '[:print:]' '?') is not a port number from 1024 to 65535" >&2
+  exit 2
+fi
+for tool in Xvfb x11vnc; do
+  command -v $tool >/dev/null 2>&1 || { echo "pelmora: $tool is not installed (scripts/setup.sh installs it)" >&2; exit 1; }
 done
-[ -n "$display" ] || { echo "pelmora: no free X display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 800x900x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-vnc=""
-game_pid=""
+
+# Our own files: the password and the servers' notes, readable by this user only.
+umask 077
+runtime=${XDG_RUNTIME_DIR:-}
+if [ -z "$runtime" ] || [ ! -d "$runtime" ] || [ ! -w "$runtime" ]; then
+  runtime=/tmp/pelmora-runtime-$(id -u)
+  mkdir -p "$runtime" 2>/dev/null
+  chmod 700 "$runtime" 2>/dev/null
+fi
+work=$(mktemp -d "$runtime/headless.XXXXXX") || { echo "pelmora: cannot make a folder in $runtime" >&2; exit 1; }
+
+xvfb="" vnc="" game_pid=""
 cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  trap - EXIT INT TERM HUP
+  # The game first, so it does not see its display vanish under it.
+  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; fi
   [ -n "$vnc" ] && kill "$vnc" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
+  rm -rf "$work"
 }
-trap 'cleanup; exit 130' INT TERM
 trap cleanup EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-x11vnc -display "$display" -localhost -noipv6 -rfbport "$port" -nopw -forever -shared -quiet -bg -o /dev/null >/dev/null 2>&1 || true
-vnc=$(pgrep -f "x11vnc -display $display " | head -n 1 || true)
-if [ -z "$vnc" ]; then
+trap 'cleanup; exit 130' INT
+trap 'cleanup; exit 143' TERM
+trap 'cleanup; exit 129' HUP
+alive() { kill -0 "$1" 2>/dev/null; }
+
+# Xvfb picks a free display itself and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 800x900x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+number=""
+for _ in $(seq 100); do
+  number=$(tr -dc '0-9' < "$work/display")
+  [ -n "$number" ] && break
+  alive "$xvfb" || break
+  sleep 0.1
+done
+if [ -z "$number" ] || ! alive "$xvfb"; then
+  echo "pelmora: the private X server (Xvfb) did not start" >&2
+  exit 1
+fi
+display=":$number"
+
+# A fresh random password for this start only.
+password=$(od -An -N6 -tx1 /dev/urandom | tr -d ' \n')
+x11vnc -storepasswd "$password" "$work/vncpasswd" >/dev/null 2>&1
+if [ ! -s "$work/vncpasswd" ]; then
+  echo "pelmora: cannot store the VNC password in $work" >&2
+  exit 1
+fi
+x11vnc -display "$display" -localhost -noipv6 -rfbport "$port" -rfbauth "$work/vncpasswd" -forever -shared -quiet \
+  -o /dev/null >"$work/vnc.out" 2>/dev/null &
+vnc=$!
+listening=""
+for _ in $(seq 100); do
+  grep -q "^PORT=$port\$" "$work/vnc.out" 2>/dev/null && { listening=yes; break; }
+  alive "$vnc" || break
+  sleep 0.1
+done
+if [ -z "$listening" ]; then
   echo "pelmora: the VNC server could not listen on 127.0.0.1:$port (in use?); choose another with PELMORA_VNC_PORT" >&2
   exit 1
 fi
-echo "pelmora: no display here; the game runs on a private X display."
-echo "pelmora: open a VNC viewer on 127.0.0.1:$port (e.g. 'vncviewer 127.0.0.1:$port', or ssh -L $port:127.0.0.1:$port from your desktop). Ctrl-C stops it."
+echo "pelmora: no display here; the game runs on a private X display ($display)."
+echo "pelmora: open a VNC viewer on 127.0.0.1:$port with the password file $work/vncpasswd"
+echo "pelmora:   e.g. 'vncviewer -passwd $work/vncpasswd 127.0.0.1::$port' (from another machine: ssh -L $port:127.0.0.1:$port, and copy the file). Ctrl-C stops it."
 # The Qt xcb platform, whatever QT_QPA_PLATFORM says (offscreen would show nothing on the display).
 DISPLAY=$display QT_QPA_PLATFORM=xcb "$game" "$@" &
 game_pid=$!
