@@ -4,7 +4,7 @@
 set -eu
 packages="g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev
 libbenchmark-dev zlib1g-dev python3 xvfb xauth xdotool x11vnc vncsnapshot fonts-dejavu-core fonts-wqy-zenhei
-clang libclang-rt-14-dev locales desktop-file-utils appstream man-db iproute2 dpkg-dev file valgrind"
+clang libclang-rt-14-dev locales desktop-file-utils appstream man-db iproute2 dpkg-dev file valgrind lintian"
 missing=""
 for p in $packages; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

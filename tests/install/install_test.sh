@@ -74,9 +74,21 @@ dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
 installed=$root/usr/$gamesdir/pelmora
 [ -x "$installed" ] || fail "the package has no /usr/$gamesdir/pelmora"
 for f in share/applications/pelmora.desktop share/metainfo/io.github.pelmora.Pelmora.metainfo.xml \
-         share/icons/hicolor/48x48/apps/pelmora.png share/icons/hicolor/scalable/apps/pelmora.svg share/man/man6/pelmora.6.gz; do
+         share/icons/hicolor/48x48/apps/pelmora.png share/icons/hicolor/scalable/apps/pelmora.svg share/man/man6/pelmora.6.gz \
+         share/doc/pelmora/copyright share/doc/pelmora/changelog.gz; do
   [ -s "$root/usr/$f" ] || fail "the package lacks /usr/$f"
 done
+# The licence: MIT, in Debian's machine-readable copyright format, and named in the metainfo.
+head -n 1 "$root/usr/share/doc/pelmora/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+  fail "copyright is not in the machine-readable format"
+grep -q '^License: Expat$' "$root/usr/share/doc/pelmora/copyright" || fail "copyright names no MIT (Expat) licence"
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "metainfo has no project licence"
+# Debian's own checker finds no error in the package (its warnings are listed in docs/reliability.md).
+if command -v lintian >/dev/null 2>&1; then
+  as_root=""; [ "$(id -u)" -eq 0 ] && as_root=--allow-root
+  lintian $as_root "$deb" >"$dir/lintian" 2>&1
+  if grep -q '^E: ' "$dir/lintian"; then cat "$dir/lintian"; fail "lintian reports errors"; fi
+fi
 if ldd "$installed" | grep -q 'not found'; then ldd "$installed"; fail "unresolved libraries"; fi
 
 # Started offscreen from an empty directory, the packaged program must still be running after
