@@ -1,6 +1,7 @@
 #!/bin/sh
 # The real window under Xvfb: found by its title, keys through xdotool, a dialog accepted and one
-# rejected, and F2 ends it with exit status 1, also from inside a dialog.
+# rejected, and F2 ends it with exit status 1, also from inside a dialog; a closed standard output,
+# a window destroyed by the window system and a missing display end or spare it as they should.
 set -u
 game=$1
 for tool in Xvfb xdotool; do
@@ -59,5 +60,33 @@ xdotool key F2
 wait_exit; status=$?
 [ $status -eq 1 ] || fail "exit status $status after F2 in a dialog, expected 1"
 [ "$(cat "$dir/out")" = "result=0" ] || fail "F2 in a dialog: $(cat "$dir/out")"
+
+# A closed standard output: the result line is lost, the game goes on (no SIGPIPE).
+(cd "$dir" && sh -c 'echo $$ > "$1"; exec "$2" 2>"$3"' sh "$dir/pid" "$game" "$dir/err" | head -c0) &
+for _ in $(seq 50); do [ -s "$dir/pid" ] && break; sleep 0.1; done
+pid=$(cat "$dir/pid")
+wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pelmora$' | head -n 1)
+[ -n "$wid" ] || fail "no window with a closed standard output"
+sleep 0.3
+keys 0
+xdotool key Return; sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "a closed standard output ended the game at the dialog's result line"
+keys F2
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the game with a closed standard output did not end on F2"
+rm -f "$dir/pid"
+
+# Destroyed by the window system (as a window manager or xdotool windowclose does): the program ends.
+start_game
+xdotool windowclose "$wid" 2>/dev/null
+wait_exit; status=$?
+[ $status -eq 1 ] || fail "exit status $status after the window was destroyed, expected 1"
+
+# No display: one line saying so and how to play headless, and a plain failure status.
+(cd "$dir" && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$game" >"$dir/out" 2>"$dir/err"); status=$?
+[ $status -eq 1 ] || fail "no display: exit status $status, expected 1"
+[ "$(wc -l < "$dir/err")" -eq 1 ] && grep -q 'no window can open.*scripts/run.sh' "$dir/err" || fail "no display said: $(cat "$dir/err")"
+(cd "$dir" && env -u WAYLAND_DISPLAY DISPLAY=:9999 "$game" >"$dir/out" 2>"$dir/err"); status=$?
+[ $status -eq 1 ] && grep -q 'cannot open the display :9999' "$dir/err" || fail "unreachable display: $status $(cat "$dir/err")"
 
 echo ok
