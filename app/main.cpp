@@ -6,9 +6,8 @@
 int main(int argc, char** argv)
 {
     ensureRuntimeDir();
-    auto* app = new ZApplication(argc, argv, 1);
+    auto* app = new ZApplication(argc, argv);
     auto* window = new MyZKbMain();
-    app->setMainWidget(window);
     window->show();
     app->exec();
     delete window;

@@ -1,7 +1,7 @@
 // The key table: every handset key gives its command or action, level keys only when enabled.
 #include <gtest/gtest.h>
 
-#include "app/keymap.h"
+#include "shell/keymap.h"
 
 namespace {
 
