@@ -73,6 +73,23 @@ TEST_P(ShellLaunch, SelectCreatesResetsAndShowsTheChosenGame)
     EXPECT_EQ(host.repaints, before + 1) << "the new screen is drawn after the next tick";
 }
 
+TEST_P(ShellLaunch, PaintDrawsTheShowingScreenAndClearsItsRepaintRequest)
+{
+    RecordingPainter menuPicture;
+    ASSERT_TRUE(shell.showingScreenNeedsRepaint()) << "the menu's first picture";
+    shell.paint(menuPicture);
+    EXPECT_FALSE(shell.showingScreenNeedsRepaint());
+    for (int k : GetParam().path)
+        shell.keyPress(k);
+    shell.keyPress(Return);
+    ASSERT_TRUE(shell.showingScreenNeedsRepaint()) << "a launched game asks to be drawn";
+    RecordingPainter painter;
+    shell.paint(painter);
+    EXPECT_FALSE(shell.showingScreenNeedsRepaint());
+    EXPECT_FALSE(painter.ops.empty());
+    EXPECT_TRUE(shell.screen(SCREEN_MENU).needsRepaint()) << "the menu's own request (from the keys) stays";
+}
+
 INSTANTIATE_TEST_SUITE_P(FiveEntries, ShellLaunch,
                          ::testing::Values(LaunchCase{{}, SCREEN_BLOCK}, LaunchCase{{Right}, SCREEN_SNAKE},
                                            LaunchCase{{'6', '6'}, SCREEN_COLOR}, LaunchCase{{Down}, SCREEN_PBOX},
