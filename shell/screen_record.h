@@ -18,7 +18,6 @@ public:
     ScreenRecord& operator=(ScreenRecord&&) = delete;
 
     const ScreenEntry& entry() const { return *entry_; }
-    bool exists() const { return record_ != nullptr; }
     // Creates (and resets) the record unless there is one; false when memory ran out.
     bool create();
 
