@@ -9,7 +9,8 @@ const int SESSION_KEYS[] = {
     HandsetKey::Up,     HandsetKey::Down,     HandsetKey::Left,     HandsetKey::Right,
     HandsetKey::Return, HandsetKey::F9,       HandsetKey::F3,       HandsetKey::Prior,
     HandsetKey::Next,   HandsetKey::F11,      HandsetKey::Asterisk, HandsetKey::NumberSign,
-    HandsetKey::Digit0, '2', '4', '5', '6', '8', '1', '3', '7', '9',
+    HandsetKey::Digit0, HandsetKey::Digit2, HandsetKey::Digit4, HandsetKey::Digit5, HandsetKey::Digit6,
+    HandsetKey::Digit8, '1', '3', '7', '9', // the other digits map to no command
     0x41, // a letter: maps to no command
     HandsetKey::F2,     // hang-up: last, so callers can leave it out
 };
