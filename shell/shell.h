@@ -19,14 +19,17 @@ public:
     void keyPress(int handsetKeyCode);
     // One 100 ms tick of the showing screen, also under an open dialog.
     void timerTick();
-    // The program no longer has the keyboard: a running Block or Snake game is paused
-    // through its own pause command, so the player resumes it with the same key.
+    // The program no longer has the keyboard: the showing screen does what its entry says (a
+    // running Block or Snake game is paused through its own pause command, so the player resumes
+    // it with the same key).
     void focusLost();
     // Draws the showing screen onto a picture that already holds the background; the screen
     // then no longer asks for a repaint.
     void paint(Painter& painter);
 
-    // The host's dialog was closed by its own buttons or by the window manager.
+    // The host closed the open dialog with this result: its buttons, the window manager, or a host
+    // that answers every dialog at once. Prints the result, asks for a repaint, then hands the
+    // showing screen the opening key as CMD_NONE. Nothing happens when no dialog is open.
     void closeDialog(int result);
     bool dialogOpen() const { return dialogOpen_; }
 

@@ -12,9 +12,10 @@ struct LocalTime {
 class ShellHost {
 public:
     virtual ~ShellHost() = default;
-    // Shows a message dialog and returns at once; the shell shows one at a time. The host tells
-    // the shell later, with Shell::closeDialog(result), when its own buttons or the window
-    // manager closed it (never from inside this call). Keys still go to Shell::keyPress.
+    // Shows a message dialog and returns at once (the texts live only for the call); the shell
+    // shows one at a time. The host tells the shell later, with Shell::closeDialog(result), when
+    // its own buttons or the window manager closed it (never from inside this call). Keys still
+    // go to Shell::keyPress, which answers the dialog.
     virtual void openDialog(const char* titleUtf8, const char* textUtf8) = 0;
     // A key closed the open dialog in the shell: take it off the screen without telling the shell.
     virtual void dismissDialog() {}
