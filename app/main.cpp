@@ -20,9 +20,8 @@ int main(int argc, char** argv)
         return 1;
     }
     ensureRuntimeDir();
-    auto* app = new ZApplication(argc, argv, 1);
+    auto* app = new ZApplication(argc, argv);
     auto* window = new MyZKbMain();
-    app->setMainWidget(window);
     window->show();
     // Destroyed by the window system: end as with the close button.
     auto watch = watchForOutsideDestroy(*window, [window] { window->close(); });

@@ -1,4 +1,4 @@
-// The window: background, the shell, the 100 ms timer, key translation and the scaled picture.
+// The window: background, the shell, the 100 ms timer, key translation, dialogs and the scaled picture.
 #include "app/window.h"
 
 #include <QCloseEvent>
@@ -15,8 +15,6 @@
 #include "platform/background.h"
 #include "platform/keys.h"
 #include "platform/scale.h"
-#include "platform/zapplication.h"
-#include "platform/zmessagedlg.h"
 
 namespace {
 // Start-up measurement hook: PELMORA_EXIT_AFTER_FIRST_FRAME=1 prints "first-frame" once the
@@ -28,10 +26,9 @@ const bool exitAfterFirstFrame = [] {
 bool firstFrameReported = false;
 }
 
-MyZKbMain::MyZKbMain() : ZKbMainWidget(ZKbMainWidget::HEADER_TYPE, nullptr, "ZMainWidget", {})
+MyZKbMain::MyZKbMain()
 {
     setMainWidgetTitle(QString::fromUtf8("Pelmora"));
-    setFullScreenMode(true, true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     renderer_ = std::make_unique<FrameRenderer>(loadBackground("gamebg.png"));
     shell_ = std::make_unique<Shell>(*this);
@@ -41,6 +38,11 @@ MyZKbMain::MyZKbMain() : ZKbMainWidget(ZKbMainWidget::HEADER_TYPE, nullptr, "ZMa
 
 MyZKbMain::~MyZKbMain()
 {
+    if (dialog_) {
+        dialog_->removeEventFilter(this);
+        dialog_->disconnect(this);
+        delete dialog_;
+    }
     shell_.reset();
 }
 
@@ -55,18 +57,41 @@ void MyZKbMain::applyScale()
     if (choice.fullScreen) {
         setWindowState(windowState() | Qt::WindowFullScreen);
     } else {
-        setFixedSize(240 * scale_, 320 * scale_);
+        setFixedSize(PICTURE_WIDTH * scale_, PICTURE_HEIGHT * scale_);
     }
 }
 
-int MyZKbMain::runDialog(const char* titleUtf8, const char* textUtf8)
+void MyZKbMain::openDialog(const char* titleUtf8, const char* textUtf8)
 {
-    auto* dialog = new ZMessageDlg(QString::fromUtf8(titleUtf8), QString::fromUtf8(textUtf8),
-                                   ZMessageDlg::MessageDlgType, 0, this, "showQ", true, {});
-    dialog->exec();
-    const int result = dialog->result();
-    delete dialog;
-    return result;
+    dismissDialog();
+    dialog_ = new ZMessageDlg(QString::fromUtf8(titleUtf8), QString::fromUtf8(textUtf8), this);
+    dialog_->setAttribute(Qt::WA_DeleteOnClose);
+    dialog_->setKeyHandler([this](int qtKey) { forwardKey(qtKey); });
+    dialog_->installEventFilter(this);
+    connect(dialog_, &QDialog::finished, this, &MyZKbMain::dialogFinished);
+    dialog_->show();
+}
+
+void MyZKbMain::dismissDialog()
+{
+    if (!dialog_)
+        return;
+    ZMessageDlg* dialog = dialog_;
+    dialog_ = nullptr;
+    // The shell already knows: its close must not come back as a result.
+    dialog->disconnect(this);
+    dialog->removeEventFilter(this);
+    dialog->hide();
+    // It may be handling the very key that closed it.
+    dialog->deleteLater();
+}
+
+// Closed by its buttons or by the window manager (deleted on close).
+void MyZKbMain::dialogFinished(int result)
+{
+    dialog_ = nullptr;
+    if (!quitting_)
+        shell_->closeDialog(result);
 }
 
 void MyZKbMain::requestRepaint()
@@ -95,9 +120,15 @@ void MyZKbMain::timerEvent(QTimerEvent*)
 
 void MyZKbMain::keyPressEvent(QKeyEvent* event)
 {
+    forwardKey(event->key());
+}
+
+// Keys of the window and of its dialog alike; while a dialog shows, the shell answers it with them.
+void MyZKbMain::forwardKey(int qtKey)
+{
     if (quitting_)
         return;
-    shell_->keyPress(handsetKeyFromQt(event->key()));
+    shell_->keyPress(handsetKeyFromQt(qtKey));
 }
 
 void MyZKbMain::paintEvent(QPaintEvent*)
@@ -110,8 +141,9 @@ void MyZKbMain::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     const QImage& frame = renderer_->frame();
-    const int s = std::max(1, std::min(width() / 240, height() / 320));
-    const QRect target((width() - 240 * s) / 2, (height() - 320 * s) / 2, 240 * s, 320 * s);
+    const int s = std::max(1, std::min(width() / PICTURE_WIDTH, height() / PICTURE_HEIGHT));
+    const QRect target((width() - PICTURE_WIDTH * s) / 2, (height() - PICTURE_HEIGHT * s) / 2, PICTURE_WIDTH * s,
+                       PICTURE_HEIGHT * s);
     if (target != rect())
         painter.fillRect(rect(), Qt::black);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -132,11 +164,24 @@ void MyZKbMain::closeEvent(QCloseEvent* event)
     requestQuit();
 }
 
+// Our own dialog takes the focus too, and a game goes on under it: pause only when no window
+// of the program is active any more, whichever of them lost the focus.
+void MyZKbMain::pauseIfNoWindowActive()
+{
+    if (!quitting_ && !QApplication::activeWindow())
+        shell_->focusLost();
+}
+
 void MyZKbMain::changeEvent(QEvent* event)
 {
-    // Our own dialogs take the focus too, and a game goes on under them: pause only
-    // when no window of the program is active any more.
-    if (event->type() == QEvent::ActivationChange && !quitting_ && !QApplication::activeWindow())
-        shell_->focusLost();
+    if (event->type() == QEvent::ActivationChange)
+        pauseIfNoWindowActive();
     ZKbMainWidget::changeEvent(event);
+}
+
+bool MyZKbMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == dialog_ && event->type() == QEvent::ActivationChange)
+        pauseIfNoWindowActive();
+    return ZKbMainWidget::eventFilter(watched, event);
 }

@@ -1,12 +1,14 @@
-// MyZKbMain: the one window; forwards keys, ticks and paints to the shell.
+// MyZKbMain: the one window; forwards keys, ticks, paints and dialog closes to the shell.
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <memory>
 
-#include "app/shell.h"
 #include "platform/frame.h"
 #include "platform/zmainwidget.h"
+#include "platform/zmessagedlg.h"
+#include "shell/shell.h"
 
 class MyZKbMain : public ZKbMainWidget, public ShellHost {
     Q_OBJECT
@@ -15,7 +17,8 @@ public:
     ~MyZKbMain() override;
 
     // ShellHost
-    int runDialog(const char* titleUtf8, const char* textUtf8) override;
+    void openDialog(const char* titleUtf8, const char* textUtf8) override;
+    void dismissDialog() override;
     void requestRepaint() override;
     void requestQuit() override;
     LocalTime currentTime() override;
@@ -26,12 +29,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyScale();
+    void forwardKey(int qtKey);
+    void dialogFinished(int result);
+    void pauseIfNoWindowActive();
 
     std::unique_ptr<FrameRenderer> renderer_;
     std::unique_ptr<Shell> shell_;
+    QPointer<ZMessageDlg> dialog_; // the open dialog, at most one
     bool framePending_ = true;
     bool quitting_ = false;
     int scale_ = 1;

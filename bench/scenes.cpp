@@ -2,17 +2,11 @@
 // PBox, Mine 14 x 14 half open, the 15-circle win banner and two paused games.
 #include "bench/scenes.h"
 
-#include "app/keymap.h"
+#include "shell/keymap.h"
 #include "games/mine/board.h"
 #include "games/snake/body.h"
 
 namespace {
-
-// The shell hands out const views of records it allocated itself; a benchmark may shape them.
-template <class R> R& writable(const R* record)
-{
-    return *const_cast<R*>(record);
-}
 
 void press(Scene& s, int key)
 {
@@ -120,22 +114,22 @@ std::unique_ptr<Scene> makeScene(SceneId id)
     case SceneId::BlockPaused:
         launch(*s, SCREEN_BLOCK);
         ticks(*s, 12);
-        fillHalfWell(writable(shell.blockGame()));
+        fillHalfWell(*shell.record<BlockGame>());
         if (id == SceneId::Banner)
-            writable(shell.blockGame()).state = STATE_WON;
+            shell.record<BlockGame>()->state = STATE_WON;
         if (id == SceneId::BlockPaused) {
             pauseShowingGame(*s);
-            while (shell.blockGame()->state != STATE_PAUSED)
+            while (shell.record<BlockGame>()->state != STATE_PAUSED)
                 pauseShowingGame(*s);
         }
         break;
     case SceneId::Snake:
     case SceneId::SnakePaused:
         launch(*s, SCREEN_SNAKE);
-        growSnake(writable(shell.snakeGame()), 80);
+        growSnake(*shell.record<SnakeGame>(), 80);
         if (id == SceneId::SnakePaused) {
             pauseShowingGame(*s);
-            while (shell.snakeGame()->state != STATE_PAUSED)
+            while (shell.record<SnakeGame>()->state != STATE_PAUSED)
                 pauseShowingGame(*s);
         }
         break;
@@ -149,19 +143,19 @@ std::unique_ptr<Scene> makeScene(SceneId id)
         break;
     case SceneId::Mine:
         launch(*s, SCREEN_MINE);
-        openHalfMineBoard(writable(shell.mineGame()));
+        openHalfMineBoard(*shell.record<MineGame>());
         break;
     }
     ticks(*s, 1);
     markShowingScreenPainted(*s);
-    if (shell.blockGame())
-        s->blockSnapshot = *shell.blockGame();
+    if (const BlockGame* block = shell.record<BlockGame>())
+        s->blockSnapshot = *block;
     return s;
 }
 
 void keepBlockMidGame(Scene& scene)
 {
-    BlockGame& game = writable(scene.shell->blockGame());
+    BlockGame& game = *scene.shell->record<BlockGame>();
     if (game.state != STATE_RUNNING)
         game = scene.blockSnapshot;
 }
@@ -169,13 +163,6 @@ void keepBlockMidGame(Scene& scene)
 void markShowingScreenPainted(Scene& scene)
 {
     scene.host.repaintPending = false;
-    const Shell& shell = *scene.shell;
-    switch (shell.currentScreen()) {
-    case SCREEN_MENU: writable(&shell.menu()).needsRepaint = false; break;
-    case SCREEN_BLOCK: writable(shell.blockGame()).needsRepaint = false; break;
-    case SCREEN_SNAKE: writable(shell.snakeGame()).needsRepaint = false; break;
-    case SCREEN_COLOR: writable(shell.colorScreen()).needsRepaint = false; break;
-    case SCREEN_PBOX: writable(shell.pboxGame()).needsRepaint = false; break;
-    case SCREEN_MINE: writable(shell.mineGame()).needsRepaint = false; break;
-    }
+    Shell& shell = *scene.shell;
+    shell.screen(shell.currentScreen()).setNeedsRepaint(false);
 }

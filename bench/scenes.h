@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/shell.h"
+#include "games/block/block.h"
 #include "platform/frame.h"
+#include "shell/shell.h"
 
 class BenchHost : public ShellHost {
 public:
-    int runDialog(const char*, const char*) override { return 0; }
+    void openDialog(const char*, const char*) override {}
     void requestRepaint() override { repaintPending = true; }
     void requestQuit() override {}
     LocalTime currentTime() override { return {12, 0, 0}; }

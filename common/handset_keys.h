@@ -16,4 +16,9 @@ constexpr int F2 = 0x1031;       // hang-up key
 constexpr int Asterisk = 0x2a;
 constexpr int NumberSign = 0x23;
 constexpr int Digit0 = 0x30;
+constexpr int Digit2 = 0x32;     // the keypad's up
+constexpr int Digit4 = 0x34;     // left
+constexpr int Digit5 = 0x35;     // select, as the joystick centre
+constexpr int Digit6 = 0x36;     // right
+constexpr int Digit8 = 0x38;     // down
 } // namespace HandsetKey

@@ -3,18 +3,14 @@
 
 #include <cstring>
 
-#include "app/keymap.h"
-#include "games/block/invariants.h"
-#include "games/color/invariants.h"
-#include "games/mine/invariants.h"
-#include "games/pbox/invariants.h"
-#include "games/snake/invariants.h"
+#include "shell/keymap.h"
 
 const int SESSION_KEYS[] = {
     HandsetKey::Up,     HandsetKey::Down,     HandsetKey::Left,     HandsetKey::Right,
     HandsetKey::Return, HandsetKey::F9,       HandsetKey::F3,       HandsetKey::Prior,
     HandsetKey::Next,   HandsetKey::F11,      HandsetKey::Asterisk, HandsetKey::NumberSign,
-    HandsetKey::Digit0, '2', '4', '5', '6', '8', '1', '3', '7', '9',
+    HandsetKey::Digit0, HandsetKey::Digit2, HandsetKey::Digit4, HandsetKey::Digit5, HandsetKey::Digit6,
+    HandsetKey::Digit8, '1', '3', '7', '9', // the other digits map to no command
     0x41, // a letter: maps to no command
     HandsetKey::F2,     // hang-up: last, so callers can leave it out
 };
@@ -32,14 +28,6 @@ std::string opText(const PaintOp& op)
 {
     return "op " + std::to_string(int(op.kind)) + " at " + std::to_string(op.x) + "," + std::to_string(op.y) +
            " size " + std::to_string(op.w) + "x" + std::to_string(op.h);
-}
-
-template <class R> std::string violationOf(const R* record, const char* name)
-{
-    if (!record)
-        return {};
-    const std::string why = invariantViolation(*record);
-    return why.empty() ? why : std::string(name) + ": " + why;
 }
 
 } // namespace
@@ -73,14 +61,13 @@ CheckedSession::CheckedSession() : shell_(new Shell(*this))
 
 CheckedSession::~CheckedSession() = default;
 
-int CheckedSession::runDialog(const char* title, const char* text)
+void CheckedSession::openDialog(const char* title, const char* text)
 {
     ++dialogs_;
     if (!title || !text)
         dialogProblem_ = "dialog without a title or text";
     else if (std::strlen(title) > MAX_DIALOG_BYTES || std::strlen(text) > MAX_DIALOG_BYTES)
         dialogProblem_ = "dialog text too long";
-    return int(dialogs_ % 2); // accepted and rejected in turn
 }
 
 LocalTime CheckedSession::currentTime()
@@ -95,6 +82,8 @@ std::string CheckedSession::key(int code)
     if (quit_)
         return {};
     shell_->keyPress(code);
+    if (shell_->dialogOpen())
+        shell_->closeDialog(int(dialogs_ % 2)); // accepted and rejected in turn
     return check();
 }
 
@@ -114,14 +103,11 @@ std::string CheckedSession::check()
     const Shell& s = *shell_;
     if (!s.levelKeysEnabled())
         return "the level keys are off after the unlock gesture";
-    if (s.menu().selectedEntry < 1 || s.menu().selectedEntry > 5)
-        return "menu: selected entry " + std::to_string(s.menu().selectedEntry);
-    for (const std::string& why :
-         {violationOf(s.blockGame(), "block"), violationOf(s.snakeGame(), "snake"),
-          violationOf(s.colorScreen(), "color"), violationOf(s.pboxGame(), "pbox"),
-          violationOf(s.mineGame(), "mine")})
-        if (!why.empty())
-            return why;
+    for (int id = 0; id < s.screenCount(); ++id) {
+        const ScreenRecord& screen = s.screen(ScreenId(id));
+        if (const std::string why = screen.invariantViolation(); !why.empty())
+            return std::string(screen.entry().name) + ": " + why;
+    }
     painter_.ops.clear();
     painter_.pen = RGB_BLACK;
     shell_->paint(painter_);

@@ -1,12 +1,12 @@
-// A whole shell session driven by key codes and ticks, checked after every event: every game's
-// ranges, the menu's selection and that painting stays inside sane bounds. Used by the shell
-// fuzzer and the soak.
+// A whole shell session driven by key codes and ticks, checked after every event: the ranges of
+// every screen's record and that painting stays inside sane bounds. Used by the shell fuzzer and
+// the soak.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "app/shell.h"
+#include "shell/shell.h"
 #include "common/recording_painter.h"
 
 // The keys a session may press: the whole keypad, the level keys and one code nothing maps.
@@ -28,8 +28,9 @@ public:
     const Shell& shell() const { return *shell_; }
     long dialogsShown() const { return dialogs_; }
 
-    // ShellHost: dialogs close at once, repaints are done after every event anyway.
-    int runDialog(const char* titleUtf8, const char* textUtf8) override;
+    // ShellHost: a dialog closes right after the key that opened it, accepted and rejected in
+    // turn; repaints are done after every event anyway.
+    void openDialog(const char* titleUtf8, const char* textUtf8) override;
     void requestRepaint() override {}
     void requestQuit() override { quit_ = true; }
     LocalTime currentTime() override;

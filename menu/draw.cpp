@@ -83,15 +83,13 @@ void mineIcon(Painter& p, bool on)
     p.drawText(109, 148, 15, 15, one.view());
 }
 
-void creditLine(MainMenu& m, Painter& p)
+void creditLine(const MainMenu& m, Painter& p)
 {
     const int c = m.animationCounter;
     std::string_view text;
     TextBuffer full;
-    if (c > 330) {
-        m.animationCounter = 0;
+    if (c > MENU_CREDIT_LAST_STEP)
         return;
-    }
     if (c > 302) {
         full.append("By ");
         full.append(MENU_CREDIT_TEXT);
@@ -107,14 +105,13 @@ void creditLine(MainMenu& m, Painter& p)
 
 } // namespace
 
-void paint(MainMenu& m, Painter& p)
+void paint(const MainMenu& m, Painter& p)
 {
     p.setPen(RGB_WHITE);
     p.drawRect(14, 24, 212, 272);
     p.drawRect(12, 22, 216, 276);
     if (m.messageCountdown != 0) {
         p.drawText(60, 138, 140, 22, "LevelControl On");
-        m.needsRepaint = false;
         return;
     }
     for (int e = 1; e <= 5; ++e) {
@@ -134,5 +131,4 @@ void paint(MainMenu& m, Painter& p)
     mineIcon(p, s == 5);
     label(p, 5, s == 5);
     creditLine(m, p);
-    m.needsRepaint = false;
 }

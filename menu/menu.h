@@ -7,6 +7,9 @@
 constexpr int MENU_UNLOCK_COUNT = 5;
 // Ticks the "LevelControl On" message shows.
 constexpr int MENU_MESSAGE_TICKS = 15;
+// The credit line shows "By" after animation step 300, "By <name>" after 302, up to this step;
+// past it the animation starts again from 0.
+constexpr int MENU_CREDIT_LAST_STEP = 330;
 // The name shown after "By" in the credit line.
 extern const char* const MENU_CREDIT_TEXT;
 
@@ -25,4 +28,4 @@ struct MainMenu {
 void reset(MainMenu& menu);
 void handleCommand(MainMenu& menu, Command command);
 void tick(MainMenu& menu);
-void paint(MainMenu& menu, Painter& painter);
+void paint(const MainMenu& menu, Painter& painter);

@@ -77,4 +77,8 @@ void tick(MainMenu& m)
         m.tickCount = 0;
         m.animationCounter += 1;
     }
+    // Past the credit line the animation starts again from 0, at the step that asks for the
+    // picture showing it, or, while the message hides the grid, once the message has gone.
+    if (m.animationCounter > MENU_CREDIT_LAST_STEP && m.messageCountdown == 0)
+        m.animationCounter = 0;
 }

@@ -1,19 +1,31 @@
-// The message dialog: title, text and a one-line key hint; closes on the handset keys.
+// The message dialog: title, text, a one-line key hint and two buttons; key presses go to its handler.
 #include "platform/zmessagedlg.h"
 
-#include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
-ZMessageDlg::ZMessageDlg(const QString& title, const QString& text, int, int, QWidget* parent, const char* name,
-                         bool modal, Qt::WindowFlags flags)
-    : QDialog(parent, flags)
+namespace {
+
+// A button for the mouse only: the keyboard focus stays on the dialog, so every key reaches
+// its handler and none clicks a button.
+QPushButton* mouseButton(const QString& label, QWidget* parent)
 {
-    if (name)
-        setObjectName(QString::fromUtf8(name));
-    setModal(modal);
+    auto* button = new QPushButton(label, parent);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+ZMessageDlg::ZMessageDlg(const QString& title, const QString& text, QWidget* parent) : QDialog(parent)
+{
+    setModal(false);
     setWindowTitle(title);
+    setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel(title, this);
     QFont bold = heading->font();
@@ -22,34 +34,27 @@ ZMessageDlg::ZMessageDlg(const QString& title, const QString& text, int, int, QW
     auto* body = new QLabel(text, this);
     body->setWordWrap(true);
     body->setTextInteractionFlags(Qt::NoTextInteraction);
-    auto* hint = new QLabel(QStringLiteral("Return: OK    Esc: close"), this);
+    auto* hint = new QLabel(QStringLiteral("Return: OK    Esc: Cancel    F2: quit"), this);
     hint->setEnabled(false);
+    auto* buttons = new QHBoxLayout;
+    QPushButton* ok = mouseButton(QStringLiteral("OK"), this);
+    QPushButton* cancel = mouseButton(QStringLiteral("Cancel"), this);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
     layout->addWidget(heading);
     layout->addWidget(body);
     layout->addWidget(hint);
+    layout->addLayout(buttons);
     setMaximumWidth(480);
 }
 
 void ZMessageDlg::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-    case Qt::Key_F9:
-    case Qt::Key_5:
-        accept();
-        return;
-    case Qt::Key_Escape:
-    case Qt::Key_F11:
-        reject();
-        return;
-    case Qt::Key_F2:
-        // The hang-up key ends the program from a dialog too: close it, then leave the event loop.
-        reject();
-        QCoreApplication::quit();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
-    }
+    // Not QDialog's own handling, which would close the dialog on Escape and Return.
+    if (keyHandler_)
+        keyHandler_(event->key());
+    event->accept();
 }

@@ -1,16 +1,20 @@
-// ZMessageDlg: the framework's modal message dialog with a title and a text.
+// ZMessageDlg: the framework's message dialog with a title, a text, a key hint and OK / Cancel buttons.
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
+// Shown without a modal loop. Keys do not close it by themselves: each key press goes to the
+// key handler (the window passes it on to the shell, which answers the dialog). The buttons
+// and the window manager close it as QDialog does: finished(1) for OK, finished(0) otherwise.
 class ZMessageDlg : public QDialog {
 public:
-    static constexpr int MessageDlgType = 2;
-    ZMessageDlg(const QString& title, const QString& text, int type, int timeout, QWidget* parent,
-                const char* name, bool modal, Qt::WindowFlags flags);
+    ZMessageDlg(const QString& title, const QString& text, QWidget* parent);
+    void setKeyHandler(std::function<void(int qtKey)> handler) { keyHandler_ = std::move(handler); }
 
 protected:
-    // Return, Enter, Space (joystick centre) and F9 (left soft key) accept;
-    // F11 (right soft key) and Escape reject; F2 (hang-up) rejects and ends the program.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::function<void(int qtKey)> keyHandler_;
 };

@@ -6,8 +6,8 @@
 
 // Points per level: the level rises each time the score reaches level x 5000.
 constexpr int32_t POINTS_PER_LEVEL = 5000;
-constexpr int32_t BLOCK_MIN_LEVEL = 1;
-constexpr int32_t BLOCK_MAX_LEVEL = 9;
+constexpr int32_t BLOCK_FIRST_LEVEL = 1;
+constexpr int32_t BLOCK_LAST_LEVEL = 9;
 
 // Where the banner texts go on the Block screen.
 constexpr BannerAnchors BLOCK_BANNER_ANCHORS{139, 40, 60, 45, 45};
@@ -29,7 +29,7 @@ struct BlockGame {
 void reset(BlockGame& game);
 void handleCommand(BlockGame& game, Command command);
 void tick(BlockGame& game);
-void paint(BlockGame& game, Painter& painter);
+void paint(const BlockGame& game, Painter& painter);
 
 // One step of the fall: locking, row removal, scoring, level, end of game, queued drops.
 void gravityStep(BlockGame& game);

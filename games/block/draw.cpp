@@ -31,7 +31,7 @@ void drawLabel(Painter& painter, int x, int y, std::string_view text)
 
 }  // namespace
 
-void paint(BlockGame& game, Painter& painter)
+void paint(const BlockGame& game, Painter& painter)
 {
     painter.setPen(RGB_WHITE);
     painter.drawRect(8, 18, 160, 284);
@@ -58,5 +58,4 @@ void paint(BlockGame& game, Painter& painter)
     drawLabel(painter, 184, 219, formatInt(game.level, 3).view());
 
     drawStatusOverlay(painter, game.state, BLOCK_BANNER_ANCHORS);
-    game.needsRepaint = false;
 }

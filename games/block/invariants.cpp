@@ -40,7 +40,7 @@ std::string invariantViolation(const BlockGame& game)
     case STATE_GAME_OVER: break;
     default: return "state not a Block state";
     }
-    if (game.level < BLOCK_MIN_LEVEL || game.level > BLOCK_MAX_LEVEL)
+    if (game.level < BLOCK_FIRST_LEVEL || game.level > BLOCK_LAST_LEVEL)
         return "level outside 1 to 9";
     if (game.score < 0 || game.score % 100 != 0)
         return "score negative or not a multiple of 100";
@@ -49,7 +49,7 @@ std::string invariantViolation(const BlockGame& game)
     if (game.queuedDrops < 0)
         return "queuedDrops negative";
     // A level raised by command can leave the count above the new pace until the next tick.
-    if (game.tickCount < 0 || game.tickCount >= ticksPerStep(BLOCK_MIN_LEVEL))
+    if (game.tickCount < 0 || game.tickCount >= ticksPerStep(BLOCK_FIRST_LEVEL))
         return "tickCount outside 0 to 4";
     if (!isFlag(game.pauseToggle))
         return "pauseToggle not 0 or 1";

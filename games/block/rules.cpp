@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "common/random.h"
+#include "common/shared_rules.h"
 #include "games/block/block.h"
 
 int32_t pointsForRows(int rows)
@@ -21,7 +22,7 @@ void reset(BlockGame& game)
     game.needsRepaint = false;
     game.moveCode = MOVE_DOWN;
     game.state = STATE_RUNNING;
-    game.level = BLOCK_MIN_LEVEL;
+    game.level = BLOCK_FIRST_LEVEL;
     game.pauseToggle = 0;
     game.tickCount = 0;
     game.score = 0;
@@ -92,15 +93,8 @@ static void lockCurrentPiece(BlockGame& game)
     const int rows = removeFullRows(game.well);
     if (rows > 0) {
         game.score += pointsForRows(rows);
-        if (game.score >= game.level * POINTS_PER_LEVEL) {
-            game.level = game.score / POINTS_PER_LEVEL + 1;
-            if (game.level > BLOCK_MAX_LEVEL) {
-                game.state = STATE_WON;
-                game.level = BLOCK_MAX_LEVEL;
-            } else {
-                game.state = STATE_LEVEL_UP;
-            }
-        }
+        if (game.score >= game.level * POINTS_PER_LEVEL)
+            levelUpOrWin(game.state, game.level, game.score / POINTS_PER_LEVEL + 1, BLOCK_LAST_LEVEL);
     }
     // A block left in the top row ends the game, whatever the removal gave.
     if (topRowOccupied(game.well))
@@ -141,15 +135,10 @@ void tick(BlockGame& game)
     }
 }
 
-static bool isMoveCommand(Command command)
-{
-    return command == CMD_UP || command == CMD_DOWN || command == CMD_LEFT || command == CMD_RIGHT;
-}
-
 void handleCommand(BlockGame& game, Command command)
 {
     const bool stopped = game.state == STATE_WON || game.state == STATE_GAME_OVER || game.state == STATE_PAUSED;
-    if (stopped && isMoveCommand(command))
+    if (stopped && isDirection(command))
         return;
     // Any key leaves the level-up banner and does nothing else.
     if (game.state == STATE_LEVEL_UP) {
@@ -176,17 +165,15 @@ void handleCommand(BlockGame& game, Command command)
         reset(game);  // leaves MOVE_DOWN, so the new first piece moves down one row at once
         break;
     case CMD_SELECT:
-        if (game.state != STATE_WON && game.state != STATE_GAME_OVER) {
-            game.state = game.pauseToggle == 1 ? STATE_PAUSED : STATE_RUNNING;
-            game.pauseToggle = 1 - game.pauseToggle;
-        }
+        if (game.state != STATE_WON && game.state != STATE_GAME_OVER)
+            togglePause(game.state, game.pauseToggle);
         break;
     case CMD_LEVEL_UP:
-        if (game.state != STATE_GAME_OVER && game.state != STATE_PAUSED && game.level < BLOCK_MAX_LEVEL)
+        if (game.state != STATE_GAME_OVER && game.state != STATE_PAUSED && game.level < BLOCK_LAST_LEVEL)
             ++game.level;
         break;
     case CMD_LEVEL_DOWN:
-        if (game.state != STATE_GAME_OVER && game.state != STATE_PAUSED && game.level > BLOCK_MIN_LEVEL)
+        if (game.state != STATE_GAME_OVER && game.state != STATE_PAUSED && game.level > BLOCK_FIRST_LEVEL)
             --game.level;
         break;
     default:

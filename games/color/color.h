@@ -28,7 +28,7 @@ enum class SpeedDirection { Forward, Back };
 void reset(ColorScreen& screen);
 void handleCommand(ColorScreen& screen, Command command);
 void tick(ColorScreen& screen);
-void paint(ColorScreen& screen, Painter& painter);
+void paint(const ColorScreen& screen, Painter& painter);
 
 // Moves the speed one place in the cyclic speed order and shows the message afresh.
 void cycleSpeed(ColorScreen& screen, SpeedDirection direction);

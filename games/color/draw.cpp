@@ -11,7 +11,7 @@ constexpr int messageH = 22;
 
 }  // namespace
 
-void paint(ColorScreen& screen, Painter& painter)
+void paint(const ColorScreen& screen, Painter& painter)
 {
     const bool whiteScreen = screen.speed > COLOR_FASTEST_SHOWN_COLOUR_SPEED;
     painter.setPen(RGB_WHITE);
@@ -29,5 +29,4 @@ void paint(ColorScreen& screen, Painter& painter)
         }
         painter.drawText(messageX, messageY, messageW, messageH, message.view());
     }
-    screen.needsRepaint = false;
 }

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int CELL_PITCH = 17;
-constexpr BannerAnchors MINE_BANNERS{150, 80, 100, 80, 80};
 
 void drawCell(Painter& painter, int32_t cover, int32_t value, int x, int y)
 {
@@ -38,7 +37,7 @@ void drawCell(Painter& painter, int32_t cover, int32_t value, int x, int y)
 
 } // namespace
 
-void paint(MineGame& game, Painter& painter)
+void paint(const MineGame& game, Painter& painter)
 {
     const int side = CELL_PITCH * game.boardSize;
     const int x0 = (PICTURE_WIDTH - side) / 2;
@@ -62,6 +61,5 @@ void paint(MineGame& game, Painter& painter)
     line.appendInt(game.level, 3);
     painter.drawText(50, y0 - 34, 160, 22, line.view());
 
-    drawStatusOverlay(painter, game.state, MINE_BANNERS);
-    game.needsRepaint = false;
+    drawStatusOverlay(painter, game.state, MINE_BANNER_ANCHORS);
 }

@@ -15,6 +15,9 @@ constexpr int32_t MINE_LEVEL2_SIZE = 14;
 constexpr int32_t MINE_LEVEL2_MINES = 35;
 constexpr int32_t MINE_LAST_LEVEL = 2;
 
+// Where the banner texts go on the Mine screen.
+constexpr BannerAnchors MINE_BANNER_ANCHORS{150, 80, 100, 80, 80};
+
 // A cell value: MINE or the number of mines among its neighbours (0..8).
 constexpr int32_t MINE = -1;
 
@@ -43,4 +46,4 @@ struct MineGame {
 void reset(MineGame& game);
 void handleCommand(MineGame& game, Command command);
 void tick(MineGame& game);
-void paint(MineGame& game, Painter& painter);
+void paint(const MineGame& game, Painter& painter);

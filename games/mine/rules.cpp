@@ -1,4 +1,5 @@
 // Mine rules: reset, commands (cursor, opening, marking, levels, loss and win) and repaint pacing.
+#include "common/shared_rules.h"
 #include "games/mine/board.h"
 #include "games/mine/mine.h"
 
@@ -6,8 +7,7 @@ namespace {
 
 bool isCursorOrMark(Command command)
 {
-    return command == CMD_UP || command == CMD_DOWN || command == CMD_LEFT || command == CMD_RIGHT ||
-           command == CMD_BACK;
+    return isDirection(command) || command == CMD_BACK;
 }
 
 // Opening a mine: wrong marks turn into "x", every hidden cell opens, the game is lost.
@@ -62,13 +62,7 @@ void applyWinTest(MineGame& game)
 {
     if (game.flagCount != game.mineCount || !everyMineMarked(game))
         return;
-    game.level += 1;
-    if (game.level > MINE_LAST_LEVEL) {
-        game.level = MINE_LAST_LEVEL;
-        game.state = STATE_WON;
-    } else {
-        game.state = STATE_LEVEL_UP;
-    }
+    levelUpOrWin(game.state, game.level, game.level + 1, MINE_LAST_LEVEL);
 }
 
 } // namespace

@@ -44,7 +44,7 @@ void drawCell(Painter& painter, int x, int y, int32_t kind)
     }
 }
 
-void paint(PBoxGame& game, Painter& painter)
+void paint(const PBoxGame& game, Painter& painter)
 {
     painter.setPen(RGB_WHITE);
     painter.drawRect(6, 46, 227, 227);
@@ -62,5 +62,4 @@ void paint(PBoxGame& game, Painter& painter)
     painter.drawText(95, 17, 80, 22, line.view());
 
     drawStatusOverlay(painter, game.state, PBOX_BANNER_ANCHORS);
-    game.needsRepaint = false;
 }

@@ -20,12 +20,13 @@ enum PBoxDirection : int32_t { DIR_UP, DIR_DOWN, DIR_LEFT, DIR_RIGHT };
 // Kind of drawCell beyond the cell codes 1 to 5.
 constexpr int32_t DRAW_PLAYER = 6;
 
+// Where the banner texts go on the PBox screen.
 constexpr BannerAnchors PBOX_BANNER_ANCHORS{57, 80, 100, 80, 80};
 
 void reset(PBoxGame& game);
 void handleCommand(PBoxGame& game, Command command);
 void tick(PBoxGame& game);
-void paint(PBoxGame& game, Painter& painter);
+void paint(const PBoxGame& game, Painter& painter);
 
 // Copies level n's map into cells and puts the player on its start; nothing else changes.
 void loadLevel(PBoxGame& game, int32_t n);

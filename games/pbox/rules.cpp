@@ -1,6 +1,7 @@
 // PBox rules: level loading, moves with single-box pushes, commands, completion and paced repaints.
 #include <cstring>
 
+#include "common/shared_rules.h"
 #include "games/pbox/pbox.h"
 
 namespace {
@@ -99,10 +100,8 @@ static void applyCommand(PBoxGame& game, Command command)
     case CMD_RIGHT: tryMove(game, DIR_RIGHT); break;
     case CMD_RESTART: reset(game); break;
     case CMD_SELECT:
-        if (game.state != STATE_WON) {
-            game.state = game.pauseToggle == 0 ? STATE_RUNNING : STATE_PAUSED;
-            game.pauseToggle = 1 - game.pauseToggle;
-        }
+        if (game.state != STATE_WON)
+            togglePause(game.state, game.pauseToggle);
         break;
     case CMD_LEVEL_UP:
         if (game.state != STATE_PAUSED && game.level <= PBOX_LEVEL_COUNT - 1) {
@@ -123,8 +122,7 @@ static void applyCommand(PBoxGame& game, Command command)
 
 void handleCommand(PBoxGame& game, Command command)
 {
-    const bool isMove = command == CMD_UP || command == CMD_DOWN || command == CMD_LEFT || command == CMD_RIGHT;
-    if (isMove && (game.state == STATE_WON || game.state == STATE_PAUSED))
+    if (isDirection(command) && (game.state == STATE_WON || game.state == STATE_PAUSED))
         return;
     if (game.state == STATE_LEVEL_UP) {
         // Any key shows the next level; the paced repaint of the tick draws it.
@@ -133,15 +131,8 @@ void handleCommand(PBoxGame& game, Command command)
         return;
     }
     applyCommand(game, command);
-    if (allBoxesPlaced(game)) {
-        game.level += 1;
-        if (game.level > PBOX_LEVEL_COUNT) {
-            game.level = PBOX_LEVEL_COUNT;
-            game.state = STATE_WON;
-        } else {
-            game.state = STATE_LEVEL_UP;
-        }
-    }
+    if (allBoxesPlaced(game))
+        levelUpOrWin(game.state, game.level, game.level + 1, PBOX_LEVEL_COUNT);
     game.needsRepaint = true;
 }
 

@@ -22,7 +22,7 @@ void drawCell(Painter& painter, const SnakeSegment& segment)
 
 }
 
-void paint(SnakeGame& game, Painter& painter)
+void paint(const SnakeGame& game, Painter& painter)
 {
     drawBoardFrame(game, painter);
     painter.setPen(RGB_WHITE);
@@ -38,6 +38,5 @@ void paint(SnakeGame& game, Painter& painter)
     status.appendInt(game.score, 5);
     painter.drawText(45, game.originY - 30, 180, 22, status.view());
 
-    drawStatusOverlay(painter, game.state, SNAKE_BANNERS);
-    game.needsRepaint = false;
+    drawStatusOverlay(painter, game.state, SNAKE_BANNER_ANCHORS);
 }

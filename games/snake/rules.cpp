@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/shared_rules.h"
 #include "games/snake/body.h"
 #include "games/snake/scoring.h"
 
@@ -13,11 +14,6 @@ void rebuildBoard(SnakeGame& game)
     releaseBody(game);
     if (buildInitialBody(game))
         placeFood(game);
-}
-
-bool isDirection(Command command)
-{
-    return command == CMD_UP || command == CMD_DOWN || command == CMD_LEFT || command == CMD_RIGHT;
 }
 
 // A quarter turn, accepted only across the present axis and after a plain move.
@@ -100,10 +96,8 @@ void handleCommand(SnakeGame& game, Command command)
     case CMD_RIGHT: turn(game, SNAKE_CELL, 0); break;
     case CMD_RESTART: reset(game); break;
     case CMD_SELECT:
-        if (state != STATE_GAME_OVER && state != STATE_WON) {
-            game.state = game.pauseToggle == 1 ? STATE_PAUSED : STATE_RUNNING;
-            game.pauseToggle = 1 - game.pauseToggle;
-        }
+        if (state != STATE_GAME_OVER && state != STATE_WON)
+            togglePause(game.state, game.pauseToggle);
         break;
     case CMD_LEVEL_UP:
         if (state != STATE_GAME_OVER && state != STATE_PAUSED && game.level < SNAKE_LAST_LEVEL)

@@ -24,7 +24,8 @@ constexpr int SNAKE_ORIGIN_Y = 40;
 constexpr int SNAKE_FRAME_WIDTH = 3;
 constexpr int SNAKE_LAST_LEVEL = 9;
 constexpr int SNAKE_POINTS_PER_FOOD = 10;
-constexpr BannerAnchors SNAKE_BANNERS{150, 80, 100, 80, 80};
+// Where the banner texts go on the Snake screen.
+constexpr BannerAnchors SNAKE_BANNER_ANCHORS{150, 80, 100, 80, 80};
 
 // The whole game. The body is a chain from `tail` along `next` to `head`; `food` is
 // not in the chain until eaten. The record owns every segment it points to.
@@ -51,7 +52,7 @@ struct SnakeGame {
 void reset(SnakeGame& game);
 void handleCommand(SnakeGame& game, Command command);
 void tick(SnakeGame& game);
-void paint(SnakeGame& game, Painter& painter);
+void paint(const SnakeGame& game, Painter& painter);
 
 // Frees every segment the game holds (body and food) and leaves it without either.
 void releaseBody(SnakeGame& game);

@@ -8,8 +8,9 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
-#include "app/keymap.h"
+#include "shell/keymap.h"
 #include "fuzz/checked_session.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -28,7 +29,6 @@ constexpr long RSS_GROWTH_LIMIT_KIB = 4 * 1024;
 constexpr long HEAP_GROWTH_LIMIT_BYTES = 64 * 1024;
 #endif
 constexpr long TICKS_PER_VISIT = 2500;
-constexpr int SCREEN_COUNT = 6;
 
 long residentKiB()
 {
@@ -43,9 +43,11 @@ struct Soak {
     std::mt19937 random;
     long ticks = 0;
     long keys = 0;
-    long ticksOn[SCREEN_COUNT] = {};
+    std::vector<long> ticksOn; // by screen
 
-    explicit Soak(unsigned seed) : random(seed) {}
+    explicit Soak(unsigned seed) : random(seed), ticksOn(session.shell().screenCount()) {}
+    // The games, entries 1 and up of the menu.
+    int gameCount() const { return session.shell().screenCount() - 1; }
 
     void fail(const std::string& why)
     {
@@ -117,7 +119,7 @@ int main(int argc, char** argv)
     int entry = 0;
     while (soak.ticks < total) {
         if (soak.ticks / TICKS_PER_VISIT >= entry) {
-            soak.visit(entry % 5 + 1);
+            soak.visit(entry % soak.gameCount() + 1);
             ++entry;
         }
         soak.randomEvent();
@@ -131,11 +133,13 @@ int main(int argc, char** argv)
     const long endKiB = residentKiB();
     std::printf("soak: %ld ticks, %ld keys, %ld dialogs, seed %u\n", soak.ticks, soak.keys,
                 soak.session.dialogsShown(), seed);
-    std::printf("soak: ticks on menu %ld, block %ld, snake %ld, color %ld, pbox %ld, mine %ld\n",
-                soak.ticksOn[0], soak.ticksOn[1], soak.ticksOn[2], soak.ticksOn[3], soak.ticksOn[4],
-                soak.ticksOn[5]);
+    std::printf("soak: ticks on");
+    for (int s = 0; s < int(soak.ticksOn.size()); ++s)
+        std::printf("%s %s %ld", s == 0 ? "" : ",", soak.session.shell().screen(ScreenId(s)).entry().name,
+                    soak.ticksOn[s]);
+    std::printf("\n");
     std::printf("soak: RSS start %ld KiB, after warm-up %ld KiB, end %ld KiB\n", startKiB, warmKiB, endKiB);
-    for (int s = 0; s < SCREEN_COUNT; ++s)
+    for (int s = 0; s < int(soak.ticksOn.size()); ++s)
         if (soak.ticksOn[s] == 0)
             soak.fail("screen " + std::to_string(s) + " never showed");
 #ifdef SOAK_UNDER_ASAN

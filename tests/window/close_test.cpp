@@ -11,7 +11,7 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ensureRuntimeDir();
-    ZApplication app(argc, argv, 1);
+    ZApplication app(argc, argv);
     // Only the window's own close handling may end the loop here, not Qt's last-window rule.
     app.setQuitOnLastWindowClosed(false);
     auto* window = new MyZKbMain();

@@ -1,4 +1,4 @@
-// The replay host: dialogs are printed and accepted, the clock is the script's, frames are kept.
+// The replay host: dialogs are printed and accepted (or held), the clock is the script's, frames are kept.
 #include "tools/replay/runner.h"
 
 #include <cstdio>
@@ -21,7 +21,7 @@ void ReplayRunner::writeOutput(std::string_view text)
     }
 }
 
-int ReplayRunner::runDialog(const char* title, const char* text)
+void ReplayRunner::openDialog(const char* title, const char* text)
 {
     std::string line = "dialog ";
     line += title;
@@ -34,7 +34,17 @@ int ReplayRunner::runDialog(const char* title, const char* text)
     }
     line += '\n';
     writeOutput(line);
-    return 1; // closed as if accepted
+    acceptOpenedDialog_ = !holdDialogs_;
+}
+
+// One key; a dialog it opened is closed at once, as if accepted, unless dialogs are held.
+void ReplayRunner::pressKey(int code)
+{
+    shell_->keyPress(code);
+    if (acceptOpenedDialog_) {
+        acceptOpenedDialog_ = false;
+        shell_->closeDialog(1);
+    }
 }
 
 void ReplayRunner::repaintIfPending()
@@ -51,7 +61,7 @@ int ReplayRunner::run(const ReplayScript& script, const ShotSink& sink)
         switch (step.kind) {
         case ReplayStep::Key:
             for (int code : step.keys) {
-                shell_->keyPress(code);
+                pressKey(code);
                 if (quit_) {
                     writeOutput("quit\n");
                     return 0;
@@ -73,6 +83,9 @@ int ReplayRunner::run(const ReplayScript& script, const ShotSink& sink)
             break;
         case ReplayStep::Clock:
             clock_ = {step.hour, step.minute, step.second};
+            break;
+        case ReplayStep::Dialogs:
+            holdDialogs_ = step.holdDialogs;
             break;
         }
     }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/shell.h"
+#include "shell/shell.h"
 #include "platform/frame.h"
 #include "tools/replay/script.h"
 
@@ -28,8 +28,9 @@ public:
     // Also copy the output to this process's standard output (the command-line tool does).
     bool echo = false;
 
-    // ShellHost
-    int runDialog(const char* titleUtf8, const char* textUtf8) override;
+    // ShellHost: a dialog is printed; it is accepted at once, or held open for keys after
+    // "dialogs hold".
+    void openDialog(const char* titleUtf8, const char* textUtf8) override;
     void requestRepaint() override { repaintPending_ = true; }
     void requestQuit() override { quit_ = true; }
     LocalTime currentTime() override { return clock_; }
@@ -37,12 +38,15 @@ public:
 
 private:
     void repaintIfPending();
+    void pressKey(int code);
 
     FrameRenderer renderer_;
     std::unique_ptr<Shell> shell_;
     LocalTime clock_{12, 0, 0};
     bool repaintPending_ = true;
     bool quit_ = false;
+    bool holdDialogs_ = false;
+    bool acceptOpenedDialog_ = false;
     std::string output_;
 };
 

@@ -138,8 +138,13 @@ ReplayScript parseReplayScript(std::string_view text)
             step.kind = ReplayStep::Clock;
             if (w.size() != 2 || !parseClock(w[1], step))
                 return fail(lineNo, "clock needs a time HH:MM:SS");
+        } else if (w[0] == "dialogs") {
+            step.kind = ReplayStep::Dialogs;
+            if (w.size() != 2 || (w[1] != "hold" && w[1] != "accept"))
+                return fail(lineNo, "dialogs needs hold or accept");
+            step.holdDialogs = w[1] == "hold";
         } else {
-            return fail(lineNo, "unknown command '" + printable(w[0]) + "' (key, tick, shot or clock)");
+            return fail(lineNo, "unknown command '" + printable(w[0]) + "' (key, tick, shot, clock or dialogs)");
         }
         script.steps.push_back(std::move(step));
         if (end == text.size())

@@ -1,4 +1,4 @@
-// Replay scripts: one command a line (key, tick, shot, clock), checked whole before anything runs.
+// Replay scripts: one command a line (key, tick, shot, clock, dialogs), checked whole before anything runs.
 #pragma once
 
 #include <string>
@@ -6,12 +6,13 @@
 #include <vector>
 
 struct ReplayStep {
-    enum Kind { Key, Tick, Shot, Clock } kind = Key;
+    enum Kind { Key, Tick, Shot, Clock, Dialogs } kind = Key;
     int line = 0;
     std::vector<int> keys; // Key: handset key codes, in order
     long ticks = 0;        // Tick
     std::string file;      // Shot
     int hour = 0, minute = 0, second = 0; // Clock
+    bool holdDialogs = false;             // Dialogs: hold (true) or accept (false) later dialogs
 };
 
 struct ReplayScript {

@@ -101,7 +101,6 @@ TEST_F(BlockPaint, TextsSitInTheirBoxesWithPaddedNumbers)
         EXPECT_EQ((Box{texts[i].x, texts[i].y, texts[i].w, texts[i].h}), expected[i].box) << expected[i].text;
         EXPECT_EQ(texts[i].colour, RGB_WHITE);
     }
-    EXPECT_FALSE(g.needsRepaint);
 }
 
 struct BannerCase {
@@ -124,7 +123,6 @@ TEST_P(BlockBanner, ComesLastOverTheBoardAtTheBlockAnchors)
     EXPECT_EQ((Box{texts.back().x, texts.back().y, texts.back().w, texts.back().h}), (Box{c.x, 139, 100, 22}));
     EXPECT_EQ(painter.of(PaintOp::Ellipse).size(), c.circles);
     EXPECT_EQ(fillsOf(painter, RGB_CYAN).size(), 11u) << "the board is drawn in every state";
-    EXPECT_FALSE(g.needsRepaint);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, BlockBanner,

@@ -57,7 +57,6 @@ TEST_P(ColorPaintMessage, FillsWholePictureThenDrawsMessageInItsBox)
     EXPECT_EQ(texts[0].colour, c.textPen);
     EXPECT_TRUE(p.of(PaintOp::Rect).empty());
     EXPECT_TRUE(p.of(PaintOp::Ellipse).empty());
-    EXPECT_FALSE(s.needsRepaint);
 }
 
 // Seconds per colour are speed / 10; the slowest speed is a white light with a black message.
@@ -79,7 +78,6 @@ TEST(ColorPaint, WithoutMessageOnlyTheFillIsDrawn)
         const auto fills = p.of(PaintOp::Fill);
         ASSERT_EQ(fills.size(), 1u);
         EXPECT_EQ(fills[0].colour, speed == 100 ? RGB_WHITE : someColour) << speed;
-        EXPECT_FALSE(s.needsRepaint);
     }
 }
 

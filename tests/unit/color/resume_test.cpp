@@ -1,8 +1,9 @@
 // The Color screen through the shell: first launch, resuming after the menu, unmapped keys.
 #include <gtest/gtest.h>
 
-#include "app/keymap.h"
-#include "app/shell.h"
+#include "games/color/color.h"
+#include "shell/keymap.h"
+#include "shell/shell.h"
 #include "common/recording_painter.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 class QuietHost : public ShellHost {
 public:
     int repaints = 0;
-    int runDialog(const char*, const char*) override { return 0; }
+    void openDialog(const char*, const char*) override {}
     void requestRepaint() override { ++repaints; }
     void requestQuit() override {}
     LocalTime currentTime() override { return {}; }
@@ -37,7 +38,7 @@ TEST_F(ColorThroughShell, LeavingAndChoosingAgainKeepsSpeedAndColour)
     shell.keyPress(HandsetKey::Up);  // speed 20
     for (int t = 0; t < 25; ++t)
         shell.timerTick();
-    const ColorScreen before = *shell.colorScreen();
+    const ColorScreen before = *shell.record<ColorScreen>();
     ASSERT_EQ(before.speed, 20);
     ASSERT_NE(before.color, RGB_BLACK);
 
@@ -48,7 +49,7 @@ TEST_F(ColorThroughShell, LeavingAndChoosingAgainKeepsSpeedAndColour)
     shell.keyPress(HandsetKey::Return);
     ASSERT_EQ(shell.currentScreen(), SCREEN_COLOR);
 
-    const ColorScreen& after = *shell.colorScreen();
+    const ColorScreen& after = *shell.record<ColorScreen>();
     EXPECT_EQ(after.speed, 20);
     EXPECT_EQ(after.color, before.color);
     EXPECT_EQ(after.tickCount, before.tickCount);
@@ -64,7 +65,7 @@ TEST_F(ColorThroughShell, UnmappedKeyAsksForNoRepaint)
     shell.keyPress('7');
     shell.keyPress(HandsetKey::F9);  // restart does not reset this screen
     EXPECT_FALSE(shell.showingScreenNeedsRepaint());
-    EXPECT_EQ(shell.colorScreen()->speed, 10);
+    EXPECT_EQ(shell.record<ColorScreen>()->speed, 10);
 }
 
 }  // namespace

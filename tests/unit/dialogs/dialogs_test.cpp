@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs.h"
-#include "app/keymap.h"
-#include "app/shell.h"
+#include "shell/dialogs.h"
+#include "shell/keymap.h"
+#include "shell/screens.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ class HelpDialogPerScreen : public ::testing::TestWithParam<HelpCase> {};
 TEST_P(HelpDialogPerScreen, ShowsHelpOrThatGamesHint)
 {
     const HelpCase c = GetParam();
-    const DialogText d = helpDialog(c.screen);
+    ASSERT_LT(c.screen, int(screenTable().size()));
+    const DialogText d = screenTable()[c.screen].help;
     EXPECT_EQ(std::string(d.title), c.title);
     EXPECT_EQ(std::string(d.text), c.text);
 }
@@ -57,7 +59,7 @@ std::vector<std::string> splitLines(const std::string& text)
 
 TEST(AboutDialog, HasTitleAuthorContactDateAndWebAddressLines)
 {
-    const DialogText d = aboutDialog();
+    const DialogText d = ABOUT_DIALOG;
     EXPECT_EQ(std::string(d.title), "关于");
     const std::vector<std::string> lines = splitLines(d.text);
     ASSERT_EQ(lines.size(), 5u) << d.text;
@@ -130,14 +132,9 @@ public:
     };
     std::vector<Shown> dialogs;
     std::vector<std::string> output;
-    int dialogResult = 0;
     LocalTime now{};
 
-    int runDialog(const char* title, const char* text) override
-    {
-        dialogs.push_back({title, text});
-        return dialogResult;
-    }
+    void openDialog(const char* title, const char* text) override { dialogs.push_back({title, text}); }
     void requestRepaint() override {}
     void requestQuit() override {}
     LocalTime currentTime() override { return now; }
@@ -153,6 +150,14 @@ struct ScreenRoute {
 
 class AsteriskThroughShell : public ::testing::TestWithParam<ScreenRoute> {};
 
+// A key press; the dialog it opened, if any, is closed at once with `answer`.
+void pressAndAnswer(Shell& shell, int key, int answer)
+{
+    shell.keyPress(key);
+    if (shell.dialogOpen())
+        shell.closeDialog(answer);
+}
+
 // The help key looks at the showing screen; each closed dialog prints one result line.
 TEST_P(AsteriskThroughShell, ShowsTheScreensDialogAndOneResultLine)
 {
@@ -161,7 +166,7 @@ TEST_P(AsteriskThroughShell, ShowsTheScreensDialogAndOneResultLine)
     Shell shell(host);
     for (int key : r.keysFromMenu)
         shell.keyPress(key);
-    shell.keyPress(HandsetKey::Asterisk);
+    pressAndAnswer(shell, HandsetKey::Asterisk, 0);
     ASSERT_EQ(host.dialogs.size(), 1u) << r.name;
     EXPECT_EQ(host.dialogs[0].title, r.helpTitle) << r.name;
     EXPECT_EQ(host.dialogs[0].text, r.helpText) << r.name;
@@ -181,10 +186,9 @@ TEST(DialogsThroughShell, TimeKeyShowsTheHostsTimeAndResultIsOneUnsignedByte)
 {
     RecordingHost host;
     host.now = {13, 5, 9};
-    host.dialogResult = -1;
     Shell shell(host);
-    shell.keyPress(HandsetKey::Digit0);
-    shell.keyPress(HandsetKey::NumberSign);
+    pressAndAnswer(shell, HandsetKey::Digit0, -1);
+    pressAndAnswer(shell, HandsetKey::NumberSign, -1);
     ASSERT_EQ(host.dialogs.size(), 2u);
     EXPECT_EQ(host.dialogs[0].title, "当前时间:");
     EXPECT_EQ(host.dialogs[0].text, "13时 5分 9秒 未(羊)");

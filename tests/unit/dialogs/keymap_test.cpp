@@ -1,7 +1,7 @@
-// The key table: every handset key gives its command or action, level keys only when enabled.
+// The key table: every handset key gives its command or action, level keys only when enabled; dialog answers.
 #include <gtest/gtest.h>
 
-#include "app/keymap.h"
+#include "shell/keymap.h"
 
 namespace {
 
@@ -64,5 +64,30 @@ TEST_P(KeyTable, GivesItsActionAndCommandWithLevelKeysOffAndOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKey, KeyTable, ::testing::ValuesIn(KEY_TABLE));
+
+struct DialogKeyCase {
+    const char* name;
+    int code;
+    DialogKey answer;
+};
+
+// The desktop's Enter and Space arrive as the joystick centre, Escape as the right soft key.
+const DialogKeyCase DIALOG_KEYS[] = {
+    {"joystick centre", 0x1004, DialogKey::Accept}, {"digit 5", 53, DialogKey::Accept},
+    {"left soft key", 0x1038, DialogKey::Accept},   {"right soft key", 0x103a, DialogKey::Reject},
+    {"hang-up key", 0x1031, DialogKey::HangUp},     {"joystick up", 0x1013, DialogKey::Ignore},
+    {"backspace", 0x1032, DialogKey::Ignore},       {"asterisk", 42, DialogKey::Ignore},
+    {"digit 0", 48, DialogKey::Ignore},             {"escape", 0x1000, DialogKey::Ignore},
+    {"code 0", 0, DialogKey::Ignore},               {"code -1", -1, DialogKey::Ignore},
+};
+
+class DialogKeyTable : public ::testing::TestWithParam<DialogKeyCase> {};
+
+TEST_P(DialogKeyTable, AcceptsRejectsHangsUpOrIgnores)
+{
+    EXPECT_EQ(mapDialogKey(GetParam().code), GetParam().answer) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(DialogKeys, DialogKeyTable, ::testing::ValuesIn(DIALOG_KEYS));
 
 }  // namespace

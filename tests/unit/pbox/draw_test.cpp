@@ -70,7 +70,6 @@ TEST(PBoxPaint, LevelOneDrawsFrameWallsBoxesTargetsPlayerAndLevelLine)
     EXPECT_EQ(text.text, "Level:  1");
     EXPECT_TRUE(sameBox(text, 95, 17, 80, 22));
     EXPECT_EQ(text.colour, RGB_WHITE);
-    EXPECT_FALSE(g.needsRepaint);
 }
 
 TEST(PBoxPaint, BoxOnTargetIsTwoGreenRingsAndThePlayerCoversATarget)

@@ -1,28 +1,30 @@
-// A scripted ShellHost for shell tests: records dialogs, repaint requests, output and quit.
+// A recording ShellHost for shell tests: dialogs opened and dismissed, repaint requests, output and quit.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "app/shell.h"
+#include "games/block/block.h"
+#include "games/color/color.h"
+#include "games/mine/mine.h"
+#include "games/pbox/pbox.h"
+#include "games/snake/snake.h"
+#include "shell/shell.h"
 
 class FakeHost : public ShellHost {
 public:
     struct Dialog {
         std::string title, text;
     };
-    std::vector<Dialog> dialogs;
+    std::vector<Dialog> dialogs; // every dialog opened, in order
+    int dismissed = 0;           // dialogs the shell closed by a key
     int repaints = 0;
     bool quit = false;
     std::string output;
     LocalTime time{12, 0, 0};
-    int dialogResult = 1;
 
-    int runDialog(const char* title, const char* text) override
-    {
-        dialogs.push_back({title, text});
-        return dialogResult;
-    }
+    void openDialog(const char* title, const char* text) override { dialogs.push_back({title, text}); }
+    void dismissDialog() override { ++dismissed; }
     void requestRepaint() override { ++repaints; }
     void requestQuit() override { quit = true; }
     LocalTime currentTime() override { return time; }

@@ -127,7 +127,6 @@ TEST(MenuPaint, GridIconsAndLabelsWithGreenHighlight)
     m.selectedEntry = 2;
     RecordingPainter p;
     paint(m, p);
-    EXPECT_FALSE(m.needsRepaint);
     const auto rects = p.of(PaintOp::Rect);
     ASSERT_GE(rects.size(), 7u);
     EXPECT_EQ(rects[0].x, 14);
@@ -168,11 +167,10 @@ TEST(MenuPaint, MessageHidesGridAndCreditCycles)
     struct CreditCase {
         int counter;
         const char* text; // nullptr: nothing drawn
-        int after;
     };
     const std::string full = std::string("By ") + MENU_CREDIT_TEXT;
-    const CreditCase cases[] = {{300, nullptr, 300}, {301, "By", 301}, {302, "By", 302},
-                                {303, full.c_str(), 303}, {330, full.c_str(), 330}, {331, nullptr, 0}};
+    const CreditCase cases[] = {{300, nullptr}, {301, "By"}, {302, "By"}, {303, full.c_str()}, {330, full.c_str()},
+                                {331, nullptr}};
     for (const auto& c : cases) {
         MainMenu mm = freshMenu();
         mm.animationCounter = c.counter;
@@ -186,8 +184,30 @@ TEST(MenuPaint, MessageHidesGridAndCreditCycles)
                 EXPECT_EQ(t.colour, RGB_BLACK);
             }
         EXPECT_EQ(found, c.text != nullptr) << c.counter;
-        EXPECT_EQ(mm.animationCounter, c.after);
     }
+}
+
+TEST(MenuTick, AnimationWrapsPastTheCreditLineOnceNoMessageShows)
+{
+    MainMenu m = freshMenu();
+    m.animationCounter = MENU_CREDIT_LAST_STEP;
+    for (int t = 0; t < 5; ++t)
+        tick(m);
+    EXPECT_EQ(m.animationCounter, 0) << "the step past the credit line starts the animation again";
+    tick(m);
+    EXPECT_EQ(m.animationCounter, 0);
+
+    // While the message hides the credit line the count goes on, and wraps as the message ends.
+    m = freshMenu();
+    m.animationCounter = MENU_CREDIT_LAST_STEP;
+    m.messageCountdown = MENU_MESSAGE_TICKS;
+    for (int t = 1; t < MENU_MESSAGE_TICKS; ++t)
+        tick(m);
+    EXPECT_EQ(m.animationCounter, MENU_CREDIT_LAST_STEP + 2);
+    tick(m);
+    EXPECT_EQ(m.messageCountdown, 0);
+    EXPECT_EQ(m.animationCounter, 0);
+    EXPECT_TRUE(m.needsRepaint);
 }
 
 } // namespace

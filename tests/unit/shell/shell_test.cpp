@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "common/random.h"
-#include "app/dialogs.h"
-#include "app/keymap.h"
 #include "common/recording_painter.h"
 #include "fake_host.h"
+#include "shell/dialogs.h"
+#include "shell/keymap.h"
 
 namespace {
 
@@ -16,11 +16,16 @@ class ShellTest : public ::testing::Test {
 protected:
     FakeHost host;
     Shell shell{host};
+    // Each dialog a key opens is closed right after it with this result, as the replay driver does.
+    int dialogAnswer = 1;
 
     void keys(std::initializer_list<int> codes)
     {
-        for (int c : codes)
+        for (int c : codes) {
             shell.keyPress(c);
+            if (shell.dialogOpen())
+                shell.closeDialog(dialogAnswer);
+        }
     }
     void ticks(int n)
     {
@@ -40,11 +45,11 @@ TEST_F(ShellTest, StartsOnTheMenuWithNoGameRecords)
 {
     EXPECT_EQ(shell.currentScreen(), SCREEN_MENU);
     EXPECT_FALSE(shell.levelKeysEnabled());
-    EXPECT_EQ(shell.blockGame(), nullptr);
-    EXPECT_EQ(shell.snakeGame(), nullptr);
-    EXPECT_EQ(shell.colorScreen(), nullptr);
-    EXPECT_EQ(shell.pboxGame(), nullptr);
-    EXPECT_EQ(shell.mineGame(), nullptr);
+    EXPECT_EQ(shell.record<BlockGame>(), nullptr);
+    EXPECT_EQ(shell.record<SnakeGame>(), nullptr);
+    EXPECT_EQ(shell.record<ColorScreen>(), nullptr);
+    EXPECT_EQ(shell.record<PBoxGame>(), nullptr);
+    EXPECT_EQ(shell.record<MineGame>(), nullptr);
     EXPECT_EQ(shell.menu().selectedEntry, 1);
 }
 
@@ -68,6 +73,23 @@ TEST_P(ShellLaunch, SelectCreatesResetsAndShowsTheChosenGame)
     EXPECT_EQ(host.repaints, before + 1) << "the new screen is drawn after the next tick";
 }
 
+TEST_P(ShellLaunch, PaintDrawsTheShowingScreenAndClearsItsRepaintRequest)
+{
+    RecordingPainter menuPicture;
+    ASSERT_TRUE(shell.showingScreenNeedsRepaint()) << "the menu's first picture";
+    shell.paint(menuPicture);
+    EXPECT_FALSE(shell.showingScreenNeedsRepaint());
+    for (int k : GetParam().path)
+        shell.keyPress(k);
+    shell.keyPress(Return);
+    ASSERT_TRUE(shell.showingScreenNeedsRepaint()) << "a launched game asks to be drawn";
+    RecordingPainter painter;
+    shell.paint(painter);
+    EXPECT_FALSE(shell.showingScreenNeedsRepaint());
+    EXPECT_FALSE(painter.ops.empty());
+    EXPECT_TRUE(shell.screen(SCREEN_MENU).needsRepaint()) << "the menu's own request (from the keys) stays";
+}
+
 INSTANTIATE_TEST_SUITE_P(FiveEntries, ShellLaunch,
                          ::testing::Values(LaunchCase{{}, SCREEN_BLOCK}, LaunchCase{{Right}, SCREEN_SNAKE},
                                            LaunchCase{{'6', '6'}, SCREEN_COLOR}, LaunchCase{{Down}, SCREEN_PBOX},
@@ -76,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(FiveEntries, ShellLaunch,
 TEST_F(ShellTest, RightSoftKeyReturnsToMenuRepaintsAndResumesTheGame)
 {
     keys({Right, Return});
-    ASSERT_NE(shell.snakeGame(), nullptr);
-    const SnakeGame* snake = shell.snakeGame();
+    ASSERT_NE(shell.record<SnakeGame>(), nullptr);
+    const SnakeGame* snake = shell.record<SnakeGame>();
     ticks(12);
     const int before = host.repaints;
     keys({F11});
@@ -90,7 +112,7 @@ TEST_F(ShellTest, RightSoftKeyReturnsToMenuRepaintsAndResumesTheGame)
     EXPECT_EQ(snake->head->x, frozen.head->x);
     keys({Return});
     EXPECT_EQ(shell.currentScreen(), SCREEN_SNAKE);
-    EXPECT_EQ(shell.snakeGame(), snake) << "the record is kept, not re-created";
+    EXPECT_EQ(shell.record<SnakeGame>(), snake) << "the record is kept, not re-created";
     EXPECT_EQ(snake->state, STATE_RUNNING);
     EXPECT_EQ(snake->tickCount, frozen.tickCount) << "resumed, not reset";
     EXPECT_TRUE(snake->needsRepaint);
@@ -101,19 +123,19 @@ TEST_F(ShellTest, FinishedGameStartsAgainWhenChosen)
     keys({Right, Right, Right, Right, Return}); // Mine
     ASSERT_EQ(shell.currentScreen(), SCREEN_MINE);
     keys({F11, Return});
-    EXPECT_EQ(shell.mineGame()->state, STATE_RUNNING);
+    EXPECT_EQ(shell.record<MineGame>()->state, STATE_RUNNING);
     // Walk Mine into GAME OVER by opening every cell until a mine is hit.
-    for (int row = 0; row < 9 && shell.mineGame()->state != STATE_GAME_OVER; ++row)
-        for (int col = 0; col < 9 && shell.mineGame()->state != STATE_GAME_OVER; ++col) {
+    for (int row = 0; row < 9 && shell.record<MineGame>()->state != STATE_GAME_OVER; ++row)
+        for (int col = 0; col < 9 && shell.record<MineGame>()->state != STATE_GAME_OVER; ++col) {
             keys({Return});
-            if (shell.mineGame()->state != STATE_GAME_OVER)
+            if (shell.record<MineGame>()->state != STATE_GAME_OVER)
                 keys({row % 2 == 0 ? Right : Left});
             if (col == 8)
                 keys({Down});
         }
-    ASSERT_EQ(shell.mineGame()->state, STATE_GAME_OVER);
+    ASSERT_EQ(shell.record<MineGame>()->state, STATE_GAME_OVER);
     keys({F11, Return});
-    EXPECT_EQ(shell.mineGame()->state, STATE_RUNNING);
+    EXPECT_EQ(shell.record<MineGame>()->state, STATE_RUNNING);
 }
 
 TEST_F(ShellTest, LevelKeysOnlyAfterTheGesture)
@@ -121,16 +143,16 @@ TEST_F(ShellTest, LevelKeysOnlyAfterTheGesture)
     keys({Down, Right, Return});
     ASSERT_EQ(shell.currentScreen(), SCREEN_MINE);
     keys({Prior});
-    EXPECT_EQ(shell.mineGame()->level, 1) << "Page Up is CMD_NONE while the level keys are off";
+    EXPECT_EQ(shell.record<MineGame>()->level, 1) << "Page Up is CMD_NONE while the level keys are off";
     keys({F11});
     unlockLevelKeys();
     EXPECT_TRUE(shell.levelKeysEnabled());
     keys({Down, Right, Return});
     ASSERT_EQ(shell.currentScreen(), SCREEN_MINE);
     keys({Prior});
-    EXPECT_EQ(shell.mineGame()->level, 2);
+    EXPECT_EQ(shell.record<MineGame>()->level, 2);
     keys({Next});
-    EXPECT_EQ(shell.mineGame()->level, 1);
+    EXPECT_EQ(shell.record<MineGame>()->level, 1);
 }
 
 TEST_F(ShellTest, DialogsShowTheRightTextAndPrintOneResultLineEach)
@@ -138,14 +160,14 @@ TEST_F(ShellTest, DialogsShowTheRightTextAndPrintOneResultLineEach)
     host.time = {23, 7, 3};
     keys({Asterisk, NumberSign, Digit0});
     ASSERT_EQ(host.dialogs.size(), 3u);
-    EXPECT_EQ(host.dialogs[0].title, helpDialog(SCREEN_MENU).title);
+    EXPECT_EQ(host.dialogs[0].title, KEY_HELP_DIALOG.title);
     EXPECT_EQ(host.dialogs[1].title, "关于");
     EXPECT_EQ(host.dialogs[2].title, "当前时间:");
     EXPECT_EQ(host.dialogs[2].text, "23时 7分 3秒 子(鼠)");
     EXPECT_EQ(host.output, "result=1\nresult=1\nresult=1\n");
     EXPECT_EQ(host.repaints, 3) << "the window is drawn again after each dialog";
 
-    host.dialogResult = 0;
+    dialogAnswer = 0;
     keys({Down, Return, Asterisk});
     EXPECT_EQ(host.dialogs.back().text, "退格键(删除键):重玩本关");
     EXPECT_EQ(host.output.substr(host.output.size() - 9), "result=0\n");
@@ -163,11 +185,11 @@ TEST_F(ShellTest, HangUpQuitsAtOnceWithoutDispatch)
     EXPECT_FALSE(shell.menu().needsRepaint);
     keys({Return}); // Block: every command it handles while running asks for a repaint
     shell.paint(painter);
-    ASSERT_FALSE(shell.blockGame()->needsRepaint);
+    ASSERT_FALSE(shell.record<BlockGame>()->needsRepaint);
     keys({F2});
-    EXPECT_FALSE(shell.blockGame()->needsRepaint);
+    EXPECT_FALSE(shell.record<BlockGame>()->needsRepaint);
     keys({'1'});
-    EXPECT_TRUE(shell.blockGame()->needsRepaint) << "an unmapped key does reach the game";
+    EXPECT_TRUE(shell.record<BlockGame>()->needsRepaint) << "an unmapped key does reach the game";
 }
 
 TEST_F(ShellTest, UnmappedAndOddKeysReachTheScreenAsNothing)
@@ -210,15 +232,15 @@ TEST_P(ShellFocus, LosingFocusPausesARunningBlockGameWithoutRandomDraws)
     keys({HandsetKey::Return}); // Block
     for (int k : GetParam().before)
         shell.keyPress(k);
-    const BlockGame before = *shell.blockGame();
+    const BlockGame before = *shell.record<BlockGame>();
     shell.focusLost();
-    EXPECT_EQ(shell.blockGame()->state, GetParam().expected);
-    EXPECT_EQ(shell.blockGame()->score, before.score);
-    EXPECT_EQ(shell.blockGame()->current.cells[0].row, before.current.cells[0].row);
+    EXPECT_EQ(shell.record<BlockGame>()->state, GetParam().expected);
+    EXPECT_EQ(shell.record<BlockGame>()->score, before.score);
+    EXPECT_EQ(shell.record<BlockGame>()->current.cells[0].row, before.current.cells[0].row);
     // Resumed with the one key the player knows.
     if (GetParam().expected == STATE_PAUSED) {
         keys({HandsetKey::Return});
-        EXPECT_EQ(shell.blockGame()->state, STATE_RUNNING);
+        EXPECT_EQ(shell.record<BlockGame>()->state, STATE_RUNNING);
     }
 }
 
@@ -232,12 +254,12 @@ TEST_F(ShellTest, LosingFocusLeavesOtherScreensAndStatesAlone)
     EXPECT_EQ(shell.currentScreen(), SCREEN_MENU);
     keys({HandsetKey::Right, HandsetKey::Right, HandsetKey::Return}); // Color keeps flashing
     shell.focusLost();
-    EXPECT_EQ(shell.colorScreen()->state, STATE_RUNNING);
+    EXPECT_EQ(shell.record<ColorScreen>()->state, STATE_RUNNING);
     keys({HandsetKey::F11, HandsetKey::Left, HandsetKey::Return}); // Snake
     shell.focusLost();
-    EXPECT_EQ(shell.snakeGame()->state, STATE_PAUSED);
+    EXPECT_EQ(shell.record<SnakeGame>()->state, STATE_PAUSED);
     keys({HandsetKey::Return});
-    EXPECT_EQ(shell.snakeGame()->state, STATE_RUNNING);
+    EXPECT_EQ(shell.record<SnakeGame>()->state, STATE_RUNNING);
 }
 
 TEST_F(ShellTest, LosingFocusDrawsNoRandomNumber)
@@ -258,17 +280,17 @@ TEST_F(ShellTest, RestartedGameIsDrawnAtTheNextTick)
 {
     keys({HandsetKey::Return}); // Block
     // Drop pieces straight down until the well overflows.
-    for (int i = 0; i < 5000 && shell.blockGame()->state != STATE_GAME_OVER; ++i) {
+    for (int i = 0; i < 5000 && shell.record<BlockGame>()->state != STATE_GAME_OVER; ++i) {
         keys({HandsetKey::Down});
         ticks(1);
     }
-    ASSERT_EQ(shell.blockGame()->state, STATE_GAME_OVER);
+    ASSERT_EQ(shell.record<BlockGame>()->state, STATE_GAME_OVER);
     keys({HandsetKey::F11});
     RecordingPainter painter;
     shell.paint(painter);
     const int before = host.repaints;
     keys({HandsetKey::Return});
-    EXPECT_EQ(shell.blockGame()->state, STATE_RUNNING);
+    EXPECT_EQ(shell.record<BlockGame>()->state, STATE_RUNNING);
     ticks(1);
     EXPECT_EQ(host.repaints, before + 1) << "the new game replaces the menu at once, not after its first fall";
 }

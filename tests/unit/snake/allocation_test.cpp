@@ -2,8 +2,8 @@
 // allocation ends the game without a crash, and every segment is given back.
 #include <gtest/gtest.h>
 
-#include "app/shell.h"
-#include "app/keymap.h"
+#include "shell/shell.h"
+#include "shell/keymap.h"
 #include "common/recording_painter.h"
 #include "snake_test_support.h"
 
@@ -125,7 +125,7 @@ TEST(SnakeRelease, GivesBackBodyAndFoodAndIsSafeToRepeat)
 
 class QuietHost : public ShellHost {
 public:
-    int runDialog(const char*, const char*) override { return 0; }
+    void openDialog(const char*, const char*) override {}
     void requestRepaint() override {}
     void requestQuit() override {}
     LocalTime currentTime() override { return {}; }
@@ -141,7 +141,7 @@ TEST(SnakeRelease, ClosingTheWindowFreesEverySegment)
         shell.keyPress(HandsetKey::Right);
         shell.keyPress(HandsetKey::Return);
         ASSERT_EQ(shell.currentScreen(), SCREEN_SNAKE);
-        ASSERT_NE(shell.snakeGame(), nullptr);
+        ASSERT_NE(shell.record<SnakeGame>(), nullptr);
         for (int i = 0; i < 40; ++i)
             shell.timerTick();
         shell.keyPress(HandsetKey::F11);  // back to the menu with the game kept

@@ -54,7 +54,6 @@ TEST_F(SnakeTest, FreshBoardDrawsFramesSnakeFoodAndStatusLine)
     EXPECT_EQ((std::array{texts[0].x, texts[0].y, texts[0].w, texts[0].h}), (std::array{45, 10, 180, 22}));
     EXPECT_EQ(texts[0].colour, RGB_WHITE);
     EXPECT_TRUE(painter.of(PaintOp::Ellipse).empty());
-    EXPECT_FALSE(game.needsRepaint);
 }
 
 TEST_F(SnakeTest, StatusLinePadsLevelAndScore)

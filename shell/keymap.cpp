@@ -1,20 +1,20 @@
-// The key table: handset key codes to commands, dialogs, the menu and quit.
-#include "app/keymap.h"
+// The key table: handset key codes to commands, dialogs, the menu and quit, and to dialog answers.
+#include "shell/keymap.h"
 
 KeyMeaning mapKey(int code, bool levelKeysEnabled)
 {
     using namespace HandsetKey;
     switch (code) {
     case Up:
-    case '2': return {KeyAction::Dispatch, CMD_UP};
+    case Digit2: return {KeyAction::Dispatch, CMD_UP};
     case Down:
-    case '8': return {KeyAction::Dispatch, CMD_DOWN};
+    case Digit8: return {KeyAction::Dispatch, CMD_DOWN};
     case Left:
-    case '4': return {KeyAction::Dispatch, CMD_LEFT};
+    case Digit4: return {KeyAction::Dispatch, CMD_LEFT};
     case Right:
-    case '6': return {KeyAction::Dispatch, CMD_RIGHT};
+    case Digit6: return {KeyAction::Dispatch, CMD_RIGHT};
     case Return:
-    case '5': return {KeyAction::Dispatch, CMD_SELECT};
+    case Digit5: return {KeyAction::Dispatch, CMD_SELECT};
     case F9: return {KeyAction::Dispatch, CMD_RESTART};
     case F3: return {KeyAction::Dispatch, CMD_BACK};
     case Prior: return {KeyAction::Dispatch, levelKeysEnabled ? CMD_LEVEL_UP : CMD_NONE};
@@ -25,5 +25,18 @@ KeyMeaning mapKey(int code, bool levelKeysEnabled)
     case NumberSign: return {KeyAction::AboutDialog, CMD_NONE};
     case Digit0: return {KeyAction::TimeDialog, CMD_NONE};
     default: return {KeyAction::Dispatch, CMD_NONE};
+    }
+}
+
+DialogKey mapDialogKey(int code)
+{
+    using namespace HandsetKey;
+    switch (code) {
+    case Return:
+    case Digit5:
+    case F9: return DialogKey::Accept;
+    case F11: return DialogKey::Reject;
+    case F2: return DialogKey::HangUp;
+    default: return DialogKey::Ignore;
     }
 }

@@ -1,0 +1,88 @@
+// One screen's operations as plain function pointers over its record, built by one template per record type.
+#pragma once
+
+#include <new>
+#include <string>
+
+#include "common/painter.h"
+#include "common/screen.h"
+#include "shell/dialogs.h"
+
+// What losing the keyboard does to a screen.
+enum class FocusLoss {
+    Nothing,
+    Pause, // a running game is paused through its own select command
+};
+
+// Everything the shell needs of one screen. The record is passed as void*: the entry's own
+// functions are the only ones that cast it back, to the type the entry was built for.
+struct ScreenEntry {
+    ScreenId id;
+    const char* name;       // one lower-case word, for messages
+    const void* recordType; // one address per record type, for typed access
+    void* (*create)();      // a zero-filled record, then reset; null when out of memory
+    void (*destroy)(void*); // frees what the record holds, then the record
+    void (*reset)(void*);
+    void (*handleCommand)(void*, Command);
+    void (*tick)(void*);
+    void (*paint)(const void*, Painter&);
+    void (*focusLost)(void*);
+    bool (*isFinished)(const void*); // a finished game starts again when chosen from the menu
+    bool (*needsRepaint)(const void*);
+    void (*setNeedsRepaint)(void*, bool);
+    std::string (*invariantViolation)(const void*); // "" when the record is sound
+    DialogText help;                                 // what the asterisk key shows on this screen
+};
+
+// The address that stands for record type R.
+template <class R> inline constexpr char screenRecordType = 0;
+
+// CMD_SELECT alternates running and paused, starting with "keep running" after a reset,
+// so at most two presses reach the pause; neither draws a random number.
+template <class R> void pauseByCommand(R& game)
+{
+    for (int press = 0; press < 2 && game.state == STATE_RUNNING; ++press)
+        handleCommand(game, CMD_SELECT);
+}
+
+// The entry of a screen whose record is R, with reset/handleCommand/tick/paint/invariantViolation
+// overloads for R. `Release` frees what the record owns besides itself (Snake's segments).
+template <class R, FocusLoss OnFocusLoss, void (*Release)(R&) = nullptr>
+constexpr ScreenEntry screenEntry(ScreenId id, const char* name, DialogText help)
+{
+    return ScreenEntry{
+        id,
+        name,
+        &screenRecordType<R>,
+        []() -> void* {
+            R* record = new (std::nothrow) R{};
+            if (record)
+                reset(*record);
+            return record;
+        },
+        [](void* r) {
+            R* record = static_cast<R*>(r);
+            if constexpr (Release != nullptr)
+                Release(*record);
+            delete record;
+        },
+        [](void* r) { reset(*static_cast<R*>(r)); },
+        [](void* r, Command command) { handleCommand(*static_cast<R*>(r), command); },
+        [](void* r) { tick(*static_cast<R*>(r)); },
+        [](const void* r, Painter& painter) { paint(*static_cast<const R*>(r), painter); },
+        [](void* r) {
+            if constexpr (OnFocusLoss == FocusLoss::Pause)
+                pauseByCommand(*static_cast<R*>(r));
+        },
+        [](const void* r) {
+            if constexpr (requires(const R& record) { record.state; })
+                return isFinished(static_cast<const R*>(r)->state);
+            else
+                return false; // a screen without a game state never finishes
+        },
+        [](const void* r) { return static_cast<const R*>(r)->needsRepaint; },
+        [](void* r, bool wanted) { static_cast<R*>(r)->needsRepaint = wanted; },
+        [](const void* r) { return invariantViolation(*static_cast<const R*>(r)); },
+        help,
+    };
+}

@@ -1,0 +1,70 @@
+// The window's logic without the toolkit: key dispatch, launching, ticks, repaint requests, dialogs.
+#pragma once
+
+#include <vector>
+
+#include "common/screen.h"
+#include "menu/menu.h"
+#include "shell/dialogs.h"
+#include "shell/screen_record.h"
+#include "shell/shell_host.h"
+
+class Shell {
+public:
+    explicit Shell(ShellHost& host);
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    // A handset key. While a dialog shows, the key answers it (or is ignored) and no screen sees it.
+    void keyPress(int handsetKeyCode);
+    // One 100 ms tick of the showing screen, also under an open dialog.
+    void timerTick();
+    // The program no longer has the keyboard: the showing screen does what its entry says (a
+    // running Block or Snake game is paused through its own pause command, so the player resumes
+    // it with the same key).
+    void focusLost();
+    // Draws the showing screen onto a picture that already holds the background; the screen
+    // then no longer asks for a repaint.
+    void paint(Painter& painter);
+
+    // The host closed the open dialog with this result: its buttons, the window manager, or a host
+    // that answers every dialog at once. Prints the result, asks for a repaint, then hands the
+    // showing screen the opening key as CMD_NONE. Nothing happens when no dialog is open.
+    void closeDialog(int result);
+    bool dialogOpen() const { return dialogOpen_; }
+
+    ScreenId currentScreen() const { return currentScreen_; }
+    bool levelKeysEnabled() const { return levelKeysEnabled_; }
+    // True when the showing screen has asked for a repaint.
+    bool showingScreenNeedsRepaint() const;
+
+    // Every screen, indexed by ScreenId; a game's record exists once it was first chosen.
+    int screenCount() const { return int(screens_.size()); }
+    const ScreenRecord& screen(ScreenId id) const { return screens_[id]; }
+    ScreenRecord& screen(ScreenId id) { return screens_[id]; }
+    // The record of type R (for tests, checks and benchmarks), or null until first chosen.
+    template <class R> const R* record() const { return const_cast<Shell*>(this)->record<R>(); }
+    template <class R> R* record()
+    {
+        for (ScreenRecord& s : screens_)
+            if (R* r = s.as<R>())
+                return r;
+        return nullptr;
+    }
+    const MainMenu& menu() const { return *record<MainMenu>(); }
+
+private:
+    ScreenRecord& showing() { return screens_[currentScreen_]; }
+    void dispatch(Command command);
+    void launch(int entry);
+    void openDialog(const DialogText& dialog);
+    void openTimeDialog();
+    void answerDialog(int handsetKeyCode);
+    void endDialog(int result);
+
+    ShellHost& host_;
+    std::vector<ScreenRecord> screens_;
+    ScreenId currentScreen_ = SCREEN_MENU;
+    bool levelKeysEnabled_ = false;
+    bool dialogOpen_ = false;
+};
