@@ -1,7 +1,6 @@
 // MyZKbMain: the one window; forwards keys, ticks and paints to the shell.
 #pragma once
 
-#include <QImage>
 #include <memory>
 
 #include "app/shell.h"

@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "app/shell.h"
+#include "imageio/background.h"
 #include "platform/frame.h"
+
+// Draws the scene's showing screen into its renderer's frame, as a repaint does.
+struct Scene;
+void renderScene(Scene& scene);
 
 class BenchHost : public ShellHost {
 public:
@@ -24,7 +29,7 @@ enum class SceneId { Menu, MenuCredit, Block, Snake, Color, PBox, Mine, Banner, 
 struct Scene {
     BenchHost host;
     std::unique_ptr<Shell> shell;
-    FrameRenderer renderer{QImage()};
+    FrameRenderer renderer{blackPicture()};
     // The Block record as the scene left it, to restore a game that has ended.
     BlockGame blockSnapshot{};
 };
