@@ -57,8 +57,10 @@ ScriptRead readScript(int fd, std::string& text, std::string& why)
 int main(int argc, char** argv)
 {
     holdClosedStandardStreams();
-    // A reader that went away is a write error with a message, not a silent end by signal.
+    // A reader that went away or a file size limit is a write error with a message, not an end
+    // by signal.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc != 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         std::fprintf(stderr, "usage: pelmora-replay SCRIPT   (or - for standard input; see docs/replay.md)\n");
         return argc == 2 ? 0 : 2;
