@@ -45,6 +45,8 @@ const TestPng cases[] = {
     {"rgba16_more", 240, 320, 6, 16, false, 0, 0, false, 2},
     {"rgba16_interlaced", 245, 330, 6, 16, true, 0, 0, false, 3},
     {"smaller", 100, 50, 6, 8, false, 0, 0, false, 4},
+    {"smaller_interlaced", 37, 21, 0, 8, true},
+    {"tiny_interlaced", 3, 5, 6, 16, true, 0, 0, false, 8},
     {"one_pixel", 1, 1, 2, 8},
     {"larger", 1000, 700, 2, 8, false, 0, 0, false, 6},
     {"wide_and_low_interlaced", 3000, 7, 6, 16, true, 0, 0, false, 7},
