@@ -181,7 +181,8 @@ TEST_P(HostileBackground, EndsSoonWithTheMenuFrameAndBoundedMemory)
     const QImage written(QString::fromStdString(folder + "/menu.png"));
     ASSERT_FALSE(written.isNull()) << "no menu frame";
     ASSERT_EQ(written.size(), QSize(240, 320));
-    const Picture& frame = *pictureOf(written);
+    const std::unique_ptr<Picture> shown = pictureOf(written);
+    const Picture& frame = *shown;
     EXPECT_TRUE(outlineIs(frame, 14, 24, 212, 272, RGB_WHITE));
     EXPECT_TRUE(outlineIs(frame, 12, 22, 216, 276, RGB_WHITE));
     EXPECT_TRUE(outlineIs(frame, 25, 35, 50, 50, RGB_GREEN));
