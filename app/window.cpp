@@ -12,8 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/background.h"
+#include "imageio/background.h"
 #include "platform/keys.h"
+#include "platform/picture_image.h"
 #include "platform/scale.h"
 
 namespace {
@@ -137,10 +138,11 @@ void MyZKbMain::paintEvent(QPaintEvent*)
     // so the random banner circles follow the game, not the window manager.
     if (framePending_) {
         framePending_ = false;
-        renderer_->render(*shell_);
+        renderer_->render([this](Painter& p) { shell_->paint(p); });
     }
     QPainter painter(this);
-    const QImage& frame = renderer_->frame();
+    // A view made for this paint: nothing may keep a copy of the pixels across frames.
+    const QImage frame = imageOfPicture(renderer_->frame());
     const int s = std::max(1, std::min(width() / PICTURE_WIDTH, height() / PICTURE_HEIGHT));
     const QRect target((width() - PICTURE_WIDTH * s) / 2, (height() - PICTURE_HEIGHT * s) / 2, PICTURE_WIDTH * s,
                        PICTURE_HEIGHT * s);

@@ -1,7 +1,6 @@
 // MyZKbMain: the one window; forwards keys, ticks, paints and dialog closes to the shell.
 #pragma once
 
-#include <QImage>
 #include <QPointer>
 #include <memory>
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/screen.h"
+#include "platform/picture_image.h"
 
 namespace {
 double measuredFloor = 0.0;
@@ -39,6 +40,11 @@ void showFrameOnSurface(const QImage& frame, QImage& surface)
     QPainter painter(&surface);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(0, 0, PICTURE_WIDTH, PICTURE_HEIGHT), frame);
+}
+
+void showFrameOnSurface(const Picture& frame, QImage& surface)
+{
+    showFrameOnSurface(imageOfPicture(frame), surface);
 }
 
 double calibrateFloorSeconds()

@@ -38,7 +38,7 @@ void frameAsWindow(benchmark::State& state, SceneId id)
     auto scene = makeScene(id);
     QImage surface = makeWindowSurface();
     auto frame = [&] {
-        scene->renderer.render(*scene->shell);
+        renderScene(*scene);
         showFrameOnSurface(scene->renderer.frame(), surface);
     };
     frame();
@@ -53,7 +53,7 @@ void frameThroughReference(benchmark::State& state, SceneId id)
 {
     auto scene = makeScene(id);
     QImage surface = makeWindowSurface();
-    QImage picture(scene->renderer.background().size(), QImage::Format_RGB32);
+    QImage picture(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGB32);
     auto frame = [&] {
         renderThroughReference(*scene->shell, scene->renderer.background(), picture);
         showFrameOnSurface(picture, surface);

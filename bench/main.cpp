@@ -1,4 +1,5 @@
-// pelmora-bench: checks the adapter against the reference, measures the floor, runs the benchmarks.
+// pelmora-bench: checks the adapter against the reference, measures the floor, runs the benchmarks
+// (frames, ticks and background decoding).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 
 void registerFrameBenchmarks();
 void registerTickBenchmarks();
+void registerDecodeBenchmarks();
 
 int main(int argc, char** argv)
 {
@@ -37,6 +39,7 @@ int main(int argc, char** argv)
     benchmark::AddCustomContext("floor_ns", std::to_string(floor * 1e9));
     registerFrameBenchmarks();
     registerTickBenchmarks();
+    registerDecodeBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

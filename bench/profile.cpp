@@ -36,10 +36,10 @@ int renderFramesForProfile(std::string_view spec)
         if (name != s.name)
             continue;
         auto scene = makeScene(s.id);
-        QImage picture(scene->renderer.background().size(), QImage::Format_RGB32);
+        QImage picture(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGB32);
         auto frame = [&] {
             if (!reference) {
-                scene->renderer.render(*scene->shell);
+                renderScene(*scene);
                 showFrameOnSurface(scene->renderer.frame(), surface);
                 return;
             }

@@ -61,9 +61,10 @@ void ReferencePainter::drawText(int x, int y, int w, int h, std::string_view utf
     painter_.drawText(QRect(x, y, w, h), Qt::AlignLeft, QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
 }
 
-void renderThroughReference(Shell& shell, const QImage& background, QImage& picture)
+void renderThroughReference(Shell& shell, const Picture& background, QImage& picture)
 {
-    std::memcpy(picture.bits(), background.constBits(), size_t(picture.sizeInBytes()));
+    for (int y = 0; y < Picture::height; ++y)
+        std::memcpy(picture.scanLine(y), background.row(y), Picture::width * sizeof(uint32_t));
     QPainter painter(&picture);
     ReferencePainter adapter(painter);
     shell.paint(adapter);

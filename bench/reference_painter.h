@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "common/painter.h"
+#include "common/picture.h"
 
 class Shell;
 
@@ -22,6 +23,6 @@ private:
     Rgb pen_ = RGB_BLACK;
 };
 
-// The frame as the plain adapter draws it: the background copied into `picture` (of the
-// background's size and format), then the showing screen painted through ReferencePainter.
-void renderThroughReference(Shell& shell, const QImage& background, QImage& picture);
+// The frame as the plain adapter draws it: the background copied into `picture` (a 240 x 320
+// RGB32 image), then the showing screen painted through ReferencePainter.
+void renderThroughReference(Shell& shell, const Picture& background, QImage& picture);

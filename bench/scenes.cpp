@@ -153,6 +153,12 @@ std::unique_ptr<Scene> makeScene(SceneId id)
     return s;
 }
 
+void renderScene(Scene& scene)
+{
+    Shell& shell = *scene.shell;
+    scene.renderer.render([&shell](Painter& painter) { shell.paint(painter); });
+}
+
 void keepBlockMidGame(Scene& scene)
 {
     BlockGame& game = *scene.shell->record<BlockGame>();

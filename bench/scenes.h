@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "games/block/block.h"
+#include "imageio/background.h"
 #include "platform/frame.h"
 #include "shell/shell.h"
+
+// Draws the scene's showing screen into its renderer's frame, as a repaint does.
+struct Scene;
+void renderScene(Scene& scene);
 
 class BenchHost : public ShellHost {
 public:
@@ -25,7 +30,7 @@ enum class SceneId { Menu, MenuCredit, Block, Snake, Color, PBox, Mine, Banner, 
 struct Scene {
     BenchHost host;
     std::unique_ptr<Shell> shell;
-    FrameRenderer renderer{QImage()};
+    FrameRenderer renderer{blackPicture()};
     // The Block record as the scene left it, to restore a game that has ended.
     BlockGame blockSnapshot{};
 };

@@ -44,7 +44,7 @@ void tenIdleSeconds(benchmark::State& state, SceneId id)
             scene->shell->timerTick();
             if (scene->host.repaintPending) {
                 scene->host.repaintPending = false;
-                scene->renderer.render(*scene->shell);
+                renderScene(*scene);
                 showFrameOnSurface(scene->renderer.frame(), surface);
                 ++repaints;
             }

@@ -9,6 +9,7 @@
 
 #include "bench/reference_painter.h"
 #include "bench/scenes.h"
+#include "platform/picture_image.h"
 
 int verifyAdapterMatchesReference()
 {
@@ -17,11 +18,11 @@ int verifyAdapterMatchesReference()
         auto scene = makeScene(s.id);
         // The banner circles draw from the random sequence: both pictures start from the same point of it.
         seedRandom(7);
-        scene->renderer.render(*scene->shell);
-        const QImage optimised = scene->renderer.frame().copy();
+        renderScene(*scene);
+        const QImage optimised = imageOfPicture(scene->renderer.frame()).copy();
 
         seedRandom(7);
-        QImage reference = scene->renderer.background().copy();
+        QImage reference(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGB32);
         renderThroughReference(*scene->shell, scene->renderer.background(), reference);
         int pixels = 0;
         for (int y = 0; y < reference.height(); ++y)

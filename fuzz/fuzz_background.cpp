@@ -1,40 +1,26 @@
-// Fuzzes the background decoder and composer with arbitrary picture bytes.
-#include <QGuiApplication>
+// Fuzzes the gamebg.png decoder with arbitrary bytes: it must end with either a reason or none,
+// and always leave a whole picture of opaque pixels.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
-#include "platform/background.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    // Image plugins and painting on pictures want an application object, as in the programs.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "fuzz_background";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return 0;
-}
+#include "imageio/png_decode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    static const auto picture = std::make_unique<Picture>();
     std::string reason;
-    const QImage decoded = decodeBackground(bytes, reason);
-    if (decoded.isNull() == reason.empty()) {
-        std::fprintf(stderr, "fuzz_background: null=%d but reason '%s'\n", int(decoded.isNull()), reason.c_str());
+    const bool decoded = decodePngBackground(data, size, *picture, reason);
+    if (decoded != reason.empty() || reason.find('\n') != std::string::npos) {
+        std::fprintf(stderr, "fuzz_background: decoded=%d but reason '%s'\n", int(decoded), reason.c_str());
         std::abort();
     }
-    if (!decoded.isNull() && (decoded.width() > BACKGROUND_MAX_SIDE || decoded.height() > BACKGROUND_MAX_SIDE)) {
-        std::fprintf(stderr, "fuzz_background: accepted %d x %d\n", decoded.width(), decoded.height());
-        std::abort();
-    }
-    const QImage picture = composeBackground(decoded);
-    if (picture.width() != 240 || picture.height() != 320 || picture.hasAlphaChannel()) {
-        std::fprintf(stderr, "fuzz_background: composed %d x %d\n", picture.width(), picture.height());
-        std::abort();
-    }
+    for (uint32_t p : picture->pixels)
+        if ((p >> 24) != 0xff) {
+            std::fprintf(stderr, "fuzz_background: a pixel that is not opaque: %08x\n", p);
+            std::abort();
+        }
     return 0;
 }

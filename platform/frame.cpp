@@ -1,38 +1,41 @@
-// Frame rendering shared by the window, the replay driver and the benchmarks.
+// Frame rendering shared by the window, the replay driver and the benchmarks: QtPainter over a
+// QImage that wraps the frame's own pixels.
 #include "platform/frame.h"
 
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
 
-#include "app/shell.h"
-#include "platform/background.h"
+#include "platform/picture_image.h"
 #include "platform/qt_painter.h"
 
-FrameRenderer::FrameRenderer(QImage background)
-    : background_(std::move(background))
+struct FrameRenderer::Canvas {
+    QImage image;
+};
+
+FrameRenderer::FrameRenderer(const Picture& background)
+    : background_(std::make_unique<Picture>(background)), frame_(std::make_unique<Picture>(background))
 {
-    if (background_.size() != QSize(PICTURE_WIDTH, PICTURE_HEIGHT) || background_.format() != QImage::Format_RGB32)
-        background_ = composeBackground(background_);
-    frame_ = QImage(background_.size(), QImage::Format_RGB32);
-    frame_.fill(Qt::black);
-    const auto* pixels = reinterpret_cast<const uint32_t*>(background_.constBits());
-    const size_t count = size_t(background_.sizeInBytes()) / sizeof(uint32_t);
-    backgroundPixel_ = count ? pixels[0] : 0;
-    uniformBackground_ = count && std::all_of(pixels, pixels + count, [this](uint32_t p) { return p == backgroundPixel_; });
+    canvas_ = std::make_unique<Canvas>(Canvas{imageOverPicture(*frame_)});
+    const uint32_t* pixels = background_->pixels;
+    backgroundPixel_ = pixels[0];
+    uniformBackground_ = std::all_of(std::begin(background_->pixels), std::end(background_->pixels),
+                                     [this](uint32_t p) { return p == backgroundPixel_; });
 }
 
-void FrameRenderer::render(Shell& shell)
+FrameRenderer::~FrameRenderer() = default;
+
+void FrameRenderer::render(PaintFunction paint)
 {
-    // Same size and format: a plain copy of the pixels (or a fill with the one colour), no allocation.
     static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+    constexpr size_t count = sizeof frame_->pixels / sizeof(uint32_t);
     if (uniformBackground_)
-        std::wmemset(reinterpret_cast<wchar_t*>(frame_.bits()), wchar_t(backgroundPixel_),
-                     size_t(frame_.sizeInBytes()) / sizeof(uint32_t));
+        std::wmemset(reinterpret_cast<wchar_t*>(frame_->pixels), wchar_t(backgroundPixel_), count);
     else
-        std::memcpy(frame_.bits(), background_.constBits(), size_t(frame_.sizeInBytes()));
-    QPainter painter(&frame_);
+        std::memcpy(frame_->pixels, background_->pixels, sizeof frame_->pixels);
+    QPainter painter(&canvas_->image);
     QtPainter adapter(painter);
-    shell.paint(adapter);
+    paint(adapter);
 }

@@ -1,8 +1,6 @@
-// Translation of Qt 6 key codes into handset codes, and key names.
+// Translation of Qt 6 key codes into handset codes.
 #include "platform/keys.h"
 
-#include <QMetaEnum>
-#include <QString>
 #include <Qt>
 
 #include "common/handset_keys.h"
@@ -24,20 +22,4 @@ int handsetKeyFromQt(int qtKey)
     if (qtKey > 0 && qtKey <= 0xff)
         return qtKey;
     return 0;
-}
-
-std::optional<int> qtKeyFromName(std::string_view name)
-{
-    if (name.empty() || name.size() > 40)
-        return std::nullopt;
-    if (name == "Prior")
-        return Qt::Key_PageUp;
-    if (name == "Next")
-        return Qt::Key_PageDown;
-    const QByteArray full = "Key_" + QByteArray(name.data(), qsizetype(name.size()));
-    bool ok = false;
-    const int value = QMetaEnum::fromType<Qt::Key>().keyToValue(full.constData(), &ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
 }

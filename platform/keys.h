@@ -1,13 +1,7 @@
-// Qt 6 key codes to the handset's 16-bit key codes, and key names for scripts.
+// Qt 6 key codes to the handset's 16-bit key codes.
 #pragma once
-
-#include <optional>
-#include <string_view>
 
 // The handset code of a Qt 6 key (Qt::Key value), with the desktop extras:
 // Escape is the right soft key, Backspace and Delete the handset's Backspace key,
 // Space and keypad Enter the joystick centre. Keys the handset does not have give 0.
 int handsetKeyFromQt(int qtKey);
-
-// A Qt key name without "Key_" (Up, Return, F2, Prior, Asterisk, 5, ...) to its Qt::Key value.
-std::optional<int> qtKeyFromName(std::string_view name);

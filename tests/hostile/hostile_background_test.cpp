@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "hostile/hostile_files.h"
@@ -36,6 +37,17 @@ struct HostileCase {
 
 std::ostream& operator<<(std::ostream& os, const HostileCase& c) { return os << c.name; }
 
+// The written frame as a picture, read by Qt independently of the program's own decoder.
+std::unique_ptr<Picture> pictureOf(const QImage& image)
+{
+    auto picture = std::make_unique<Picture>();
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < Picture::height; ++y)
+        for (int x = 0; x < Picture::width; ++x)
+            picture->row(y)[x] = rgb.pixel(x, y);
+    return picture;
+}
+
 void savePng(const QImage& image, const std::string& path)
 {
     ASSERT_TRUE(image.save(QString::fromStdString(path), "PNG")) << path;
@@ -56,8 +68,19 @@ const std::vector<HostileCase> hostileCases = {
     {"truncated_png",
      [](const std::string& p) { writeTruncatedPng(p, solidImage(240, 320, QImage::Format_RGB32, Qt::red), 90); },
      "cannot decode", {{2, 2, RGB_BLACK}}},
-    {"random_bytes", [](const std::string& p) { writeRandomBytes(p, 4096); }, "cannot decode", {{2, 2, RGB_BLACK}}},
-    {"empty_file", [](const std::string& p) { writeRandomBytes(p, 0); }, "cannot decode", {{2, 2, RGB_BLACK}}},
+    {"random_bytes", [](const std::string& p) { writeRandomBytes(p, 4096); }, "not a PNG file", {{2, 2, RGB_BLACK}}},
+    {"empty_file", [](const std::string& p) { writeRandomBytes(p, 0); }, "not a PNG file", {{2, 2, RGB_BLACK}}},
+    // Pictures of other formats are refused, not decoded.
+    {"jpeg", [](const std::string& p) {
+         ASSERT_TRUE(solidImage(240, 320, QImage::Format_RGB32, Qt::red).save(QString::fromStdString(p), "JPEG"));
+     },
+     "not a PNG file", {{2, 2, RGB_BLACK}}},
+    {"bmp", [](const std::string& p) {
+         ASSERT_TRUE(solidImage(240, 320, QImage::Format_RGB32, Qt::red).save(QString::fromStdString(p), "BMP"));
+     },
+     "not a PNG file", {{2, 2, RGB_BLACK}}},
+    {"gif_header", [](const std::string& p) { writeBytes(p, std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14)); },
+     "not a PNG file", {{2, 2, RGB_BLACK}}},
     {"directory", [](const std::string& p) { fs::create_directory(p); }, "is a directory", {{2, 2, RGB_BLACK}}},
     {"fifo", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "not a regular file",
      {{2, 2, RGB_BLACK}}},
@@ -65,6 +88,11 @@ const std::vector<HostileCase> hostileCases = {
      "not a regular file", {{2, 2, RGB_BLACK}}},
     {"decompression_bomb", [](const std::string& p) { writeDecompressionBomb(p, 20000, 20000); },
      "20000 x 20000", {{2, 2, RGB_BLACK}}},
+    // The largest pictures accepted, every row Paeth-filtered: decoded whole, only the top rows kept.
+    {"largest_rgba16", [](const std::string& p) { writeZeroPng(p, 4096, 4096, 16, 6, false, 4); }, nullptr,
+     {{2, 2, RGB_BLACK}, {237, 317, RGB_BLACK}}},
+    {"largest_rgba16_interlaced", [](const std::string& p) { writeZeroPng(p, 4096, 4096, 16, 6, true, 4); },
+     nullptr, {{2, 2, RGB_BLACK}, {237, 317, RGB_BLACK}}},
     {"one_pixel", [](const std::string& p) { savePng(solidImage(1, 1, QImage::Format_RGB32, Qt::blue), p); },
      nullptr, {{0, 0, RGB_BLUE}, {1, 0, RGB_BLACK}, {0, 1, RGB_BLACK}}},
     {"wide_and_low", [](const std::string& p) { savePng(solidImage(4000, 10, QImage::Format_RGB32, Qt::green), p); },
@@ -150,9 +178,11 @@ TEST_P(HostileBackground, EndsSoonWithTheMenuFrameAndBoundedMemory)
         EXPECT_EQ(run.err, "");
     }
 
-    const QImage frame(QString::fromStdString(folder + "/menu.png"));
-    ASSERT_FALSE(frame.isNull()) << "no menu frame";
-    ASSERT_EQ(frame.size(), QSize(240, 320));
+    const QImage written(QString::fromStdString(folder + "/menu.png"));
+    ASSERT_FALSE(written.isNull()) << "no menu frame";
+    ASSERT_EQ(written.size(), QSize(240, 320));
+    const std::unique_ptr<Picture> shown = pictureOf(written);
+    const Picture& frame = *shown;
     EXPECT_TRUE(outlineIs(frame, 14, 24, 212, 272, RGB_WHITE));
     EXPECT_TRUE(outlineIs(frame, 12, 22, 216, 276, RGB_WHITE));
     EXPECT_TRUE(outlineIs(frame, 25, 35, 50, 50, RGB_GREEN));

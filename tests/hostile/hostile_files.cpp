@@ -25,7 +25,9 @@ void putChunk(std::string& out, const char* type, const std::string& data)
     putBigEndian(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
 }
 
-void writeFile(const std::string& path, const std::string& bytes)
+} // namespace
+
+void writeBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream file(path, std::ios::binary);
     file.write(bytes.data(), std::streamsize(bytes.size()));
@@ -33,40 +35,64 @@ void writeFile(const std::string& path, const std::string& bytes)
         throw std::runtime_error("cannot write " + path);
 }
 
-} // namespace
-
 void writeDecompressionBomb(const std::string& path, int width, int height)
 {
+    writeZeroPng(path, width, height, 1, 0, false, 0);
+}
+
+void writeZeroPng(const std::string& path, int width, int height, int bitDepth, int colourType, bool interlaced,
+                  int filter)
+{
+    const int channels[] = {1, 0, 3, 1, 2, 0, 4};
+    const int bitsPerPixel = bitDepth * channels[colourType];
     std::string header;
     putBigEndian(header, uint32_t(width));
     putBigEndian(header, uint32_t(height));
-    header += char(1); // bit depth
-    header += char(0); // greyscale
-    header += std::string(3, '\0');
+    header += char(bitDepth);
+    header += char(colourType);
+    header += std::string(2, '\0');
+    header += char(interlaced ? 1 : 0);
 
+    // The seven Adam7 passes (first column, first row, column step, row step), or the whole image.
+    struct Pass {
+        int x0, y0, dx, dy;
+    };
+    const std::vector<Pass> passes = interlaced
+        ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+        : std::vector<Pass>{{0, 0, 1, 1}};
     z_stream z{};
     deflateInit(&z, 9);
-    std::vector<unsigned char> row(size_t(1 + (width + 7) / 8), 0); // filter byte, then pixels
     std::string compressed;
     unsigned char out[65536];
-    for (int y = 0; y <= height; ++y) {
-        const bool last = y == height;
-        z.next_in = last ? nullptr : row.data();
-        z.avail_in = last ? 0 : uInt(row.size());
+    auto feed = [&](const unsigned char* data, size_t size, bool last) {
+        z.next_in = const_cast<unsigned char*>(data);
+        z.avail_in = uInt(size);
         do {
             z.next_out = out;
             z.avail_out = sizeof out;
             deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
             compressed.append(reinterpret_cast<char*>(out), sizeof out - z.avail_out);
-        } while (z.avail_out == 0);
+        } while (z.avail_out == 0 || z.avail_in > 0);
+    };
+    std::vector<unsigned char> row;
+    for (const Pass& p : passes) {
+        const int columns = width > p.x0 ? (width - p.x0 + p.dx - 1) / p.dx : 0;
+        const int rows = height > p.y0 ? (height - p.y0 + p.dy - 1) / p.dy : 0;
+        if (columns == 0)
+            continue;
+        row.assign(size_t(1 + (int64_t(columns) * bitsPerPixel + 7) / 8), 0);
+        row[0] = uint8_t(filter);
+        for (int y = 0; y < rows; ++y)
+            feed(row.data(), row.size(), false);
     }
+    feed(nullptr, 0, true);
     deflateEnd(&z);
 
     std::string png = "\x89PNG\r\n\x1a\n";
     putChunk(png, "IHDR", header);
     putChunk(png, "IDAT", compressed);
     putChunk(png, "IEND", "");
-    writeFile(path, png);
+    writeBytes(path, png);
 }
 
 void writeRandomBytes(const std::string& path, int bytes)
@@ -75,7 +101,7 @@ void writeRandomBytes(const std::string& path, int bytes)
     std::string data;
     for (int i = 0; i < bytes; ++i)
         data += char(random() & 0xff);
-    writeFile(path, data);
+    writeBytes(path, data);
 }
 
 void writeTruncatedPng(const std::string& path, const QImage& image, int keep)
@@ -84,7 +110,7 @@ void writeTruncatedPng(const std::string& path, const QImage& image, int keep)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    writeFile(path, std::string(bytes.constData(), size_t(std::min<qsizetype>(keep, bytes.size()))));
+    writeBytes(path, std::string(bytes.constData(), size_t(std::min<qsizetype>(keep, bytes.size()))));
 }
 
 QImage solidImage(int width, int height, QImage::Format format, QColor colour)

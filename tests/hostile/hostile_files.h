@@ -8,6 +8,14 @@
 // decode to width * height pixels.
 void writeDecompressionBomb(const std::string& path, int width, int height);
 
+// A PNG whose samples are all zero, of any colour type and bit depth, Adam7-interlaced or not,
+// every row with the given filter type (4, Paeth, costs the most to undo).
+void writeZeroPng(const std::string& path, int width, int height, int bitDepth, int colourType, bool interlaced,
+                  int filter);
+
+// A file holding exactly `bytes`.
+void writeBytes(const std::string& path, const std::string& bytes);
+
 // `bytes` pseudo-random bytes from a fixed seed.
 void writeRandomBytes(const std::string& path, int bytes);
 

@@ -21,14 +21,14 @@ int previewX(int column) { return 124 + 13 * column; }
 int previewY(int row) { return 55 + 14 * row; }
 
 // A block: a one-pixel cyan rim of 13 x 14 around a blue 11 x 12 core.
-bool blockAt(const QImage& f, int x, int y)
+bool blockAt(const Picture& f, int x, int y)
 {
     return outlineIs(f, x, y, 13, 14, RGB_CYAN) && outlineIs(f, x + 1, y + 1, 11, 12, RGB_BLUE) &&
            pixelAt(f, x + 6, y + 7) == RGB_BLUE;
 }
 
 // Nothing drawn over the black background of a missing gamebg.png.
-bool emptyAt(const QImage& f, int x, int y) { return countColour(f, x, y, 13, 14, RGB_BLACK) == 13 * 14; }
+bool emptyAt(const Picture& f, int x, int y) { return countColour(f, x, y, 13, 14, RGB_BLACK) == 13 * 14; }
 
 std::string repeated(const char* word, int times)
 {
@@ -62,7 +62,7 @@ TEST(BlockFrames, FreshRunShowsTheLAtTheTopAndThePreviewBesideTheWell)
 {
     const ReplayResult r = runReplay(std::string(LAUNCH_BLOCK) + "tick\nshot first.png\n");
     ASSERT_EQ(r.status, 0);
-    const QImage& f = r.shots.at("first.png");
+    const Picture& f = r.shots.at("first.png");
     EXPECT_TRUE(outlineIs(f, 8, 18, 160, 284, RGB_WHITE));
     EXPECT_EQ(pixelAt(f, 9, 19), RGB_BLACK);
     EXPECT_EQ(pixelAt(f, 7, 17), RGB_BLACK);
@@ -104,14 +104,14 @@ TEST(BlockFrames, FivePiecesCompleteTheBottomRowWhichIsRemoved)
     const ReplayResult r = runReplay(script);
     ASSERT_EQ(r.status, 0);
 
-    const QImage& before = r.shots.at("before.png");
+    const Picture& before = r.shots.at("before.png");
     for (int c = 0; c < 11; ++c)
         EXPECT_TRUE(blockAt(before, wellX(c), wellY(19))) << "before, column " << c;
     EXPECT_TRUE(emptyAt(before, wellX(11), wellY(19)));
 
     // After the removal the row above has come down: the tops of L, T, O, T and S in row 19,
     // the top of the S in row 18.
-    const QImage& after = r.shots.at("after.png");
+    const Picture& after = r.shots.at("after.png");
     const std::vector<int> bottom{2, 4, 6, 7, 9, 10, 11};
     for (int c = 0; c < 12; ++c) {
         const bool filled = std::find(bottom.begin(), bottom.end(), c) != bottom.end();
@@ -125,8 +125,8 @@ TEST(BlockFrames, FivePiecesCompleteTheBottomRowWhichIsRemoved)
     for (auto [c, row] : {std::pair{6, 0}, {6, 1}, {6, 2}, {7, 1}})
         EXPECT_TRUE(blockAt(after, wellX(c), wellY(row))) << c << "," << row;
     // The score text changed from "    0" to "  100".
-    EXPECT_NE(before.copy(176, 149, 60, 22), after.copy(176, 149, 60, 22));
-    EXPECT_EQ(before.copy(176, 119, 60, 22), after.copy(176, 119, 60, 22));
+    EXPECT_FALSE(sameBox(before, after, 176, 149, 60, 22));
+    EXPECT_TRUE(sameBox(before, after, 176, 119, 60, 22));
 }
 
 TEST(BlockFrames, PiecesDroppedStraightDownEndInGameOver)
@@ -136,7 +136,7 @@ TEST(BlockFrames, PiecesDroppedStraightDownEndInGameOver)
     const ReplayResult r = runReplay(script);
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(countColour(r.shots.at("running.png"), 40, 139, 100, 22, RGB_WHITE), 0);
-    const QImage& f = r.shots.at("over.png");
+    const Picture& f = r.shots.at("over.png");
     // The stack in the middle columns reaches row 0; the white banner text lies over it.
     int topBlocks = 0;
     for (int c = 4; c <= 7; ++c)
@@ -146,7 +146,7 @@ TEST(BlockFrames, PiecesDroppedStraightDownEndInGameOver)
     EXPECT_TRUE(outlineIs(f, 8, 18, 160, 284, RGB_WHITE));
     // More steps change nothing: the game has ended.
     const ReplayResult later = runReplay(script + "tick 50\nkey Left Up\ntick 5\n");
-    EXPECT_EQ(later.last, f);
+    EXPECT_TRUE(sameBox(later.last, f, 0, 0, Picture::width, Picture::height));
 }
 
 }  // namespace

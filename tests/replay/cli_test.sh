@@ -1,5 +1,6 @@
 #!/bin/sh
-# The replay command line: a good script writes its PNG and dialog lines; bad scripts are refused with "line N:" and status 2.
+# The replay command line: a good script writes its PNG and dialog lines; bad scripts are refused with
+# "line N:" and status 2; a shot, script or output that cannot be read or written fails loudly.
 set -u
 replay=$1
 dir=$(mktemp -d)
@@ -14,7 +15,10 @@ out=$("$replay" good.txt 2>err.txt); status=$?
 echo "$out" | grep -q '^result=1$' || fail "no result line: $out"
 [ "$(echo "$out" | tail -n 1)" = quit ] || fail "no quit line: $out"
 
-for bad in 'tick 0' 'tick x' 'key Nope' 'shot a.txt' 'clock 25:00:00' 'jump' 'key' 'tick 99999999999' 'tick 1000000' 'dialogs' 'dialogs later' 'dialogs hold now'; do
+for bad in 'tick 0' 'tick x' 'key Nope' 'shot a.txt' 'clock 25:00:00' 'jump' 'key' 'tick 99999999999' 'tick 1000000' \
+    'clock -1:-1:-1' 'clock 12:00' 'clock 12:00:00:00' 'clock 1:+2:3' 'clock 123:00:00' 'clock 12:60:00' \
+    'key unknown' 'key Any' 'key Tab' 'key F1' 'key a' 'key Key_Up' 'key 0x' 'key 0x12345' \
+    'dialogs' 'dialogs later' 'dialogs hold now'; do
   printf 'tick\n%s\n' "$bad" > bad.txt
   "$replay" bad.txt >out.txt 2>err.txt; status=$?
   [ $status -eq 2 ] || fail "'$bad' exited $status"
@@ -39,4 +43,47 @@ head -c 1100000 /dev/zero | tr '\0' '#' > big.txt
 [ $status -eq 2 ] && grep -q '^line 1: script is larger than 1 MiB$' err.txt || fail "big script: $status $(cat err.txt)"
 "$replay" - < big.txt >out.txt 2>err.txt; status=$?
 [ $status -eq 2 ] && grep -q '^line 1: script is larger than 1 MiB$' err.txt || fail "big stdin script: $status $(cat err.txt)"
+
+# A good clock may use one or two digits a field.
+printf 'clock 9:5:7\nkey 0\n' | "$replay" - >out.txt 2>err.txt || fail "clock 9:5:7 refused: $(cat err.txt)"
+grep -q '^dialog .* 9时 5分 7秒' out.txt || fail "clock 9:5:7 not shown: $(cat out.txt)"
+
+# A shot that cannot be written completely ends the run with status 1 and names file and reason.
+ln -s /dev/full full.png
+printf 'tick\nshot full.png\nkey Asterisk\n' > full.txt
+"$replay" full.txt >out.txt 2>err.txt; status=$?
+[ $status -eq 1 ] || fail "shot to /dev/full exited $status"
+[ "$(cat err.txt)" = 'line 2: cannot write full.png: No space left on device' ] || fail "shot to /dev/full: $(cat err.txt)"
+[ ! -s out.txt ] || fail "ran on after the failed shot: $(cat out.txt)"
+# A full disk (here a file size limit): the picture that was there stays, no temporary is left.
+printf 'shot kept.png\n' > kept.txt
+"$replay" kept.txt >/dev/null 2>&1 && cp kept.png kept.before || fail "cannot write kept.png"
+printf 'key Right\ntick\nshot kept.png\n' > limit.txt
+(ulimit -f 1; exec "$replay" limit.txt) >out.txt 2>err.txt; status=$?
+[ $status -eq 1 ] || fail "shot over the size limit exited $status"
+grep -q '^line 3: cannot write kept.png: File too large$' err.txt || fail "size limit: $(cat err.txt)"
+cmp -s kept.png kept.before || fail "the failed shot changed kept.png"
+[ -z "$(ls -A | grep pelmora-shot)" ] || fail "a temporary was left: $(ls -A)"
+# A shot name is used as exactly its bytes, valid UTF-8 or not.
+printf 'shot \377\376-\303.png\n' > bytes.txt
+"$replay" bytes.txt >/dev/null 2>err.txt || fail "invalid UTF-8 shot name: $(cat err.txt)"
+[ -s "$(printf '\377\376-\303.png')" ] || fail "no file under the exact bytes: $(ls)"
+
+# Reading the script or writing its output fails loudly, never with status 0.
+mkdir folder
+expect_failure() { # WANTED-STATUS STDERR-PATTERN DESCRIPTION
+  [ $status -eq "$1" ] || fail "$3 exited $status: $(cat err.txt)"
+  [ "$(wc -l < err.txt)" -eq 1 ] && grep -q "$2" err.txt || fail "$3 gave: $(cat err.txt)"
+}
+"$replay" folder >out.txt 2>err.txt; status=$?
+expect_failure 2 '^pelmora-replay: cannot read folder: Is a directory$' "a directory as the script"
+"$replay" - <folder >out.txt 2>err.txt; status=$?
+expect_failure 2 '^pelmora-replay: cannot read standard input: Is a directory$' "a directory as standard input"
+"$replay" - <&- >out.txt 2>err.txt; status=$?
+expect_failure 2 '^pelmora-replay: cannot read standard input: ' "a closed standard input"
+printf 'key Asterisk\n' > dialog.txt
+"$replay" dialog.txt >/dev/full 2>err.txt; status=$?
+expect_failure 1 '^line 1: cannot write standard output: No space left on device$' "standard output on /dev/full"
+"$replay" dialog.txt >&- 2>err.txt; status=$?
+expect_failure 1 '^line 1: cannot write standard output: ' "a closed standard output"
 echo ok

@@ -29,11 +29,11 @@ TEST(ColorFrames, StartsBlackThenFillsTheWholePictureWithTheFirstColourAtOneSeco
     const ReplayResult r =
         runReplay(std::string(LAUNCH_COLOR) + "shot black.png\ntick 8\nshot still.png\ntick\nshot colour.png\n");
     ASSERT_EQ(r.status, 0) << r.error;
-    const QImage& black = r.shots.at("black.png");
+    const Picture& black = r.shots.at("black.png");
     EXPECT_EQ(countColour(black, 0, 0, 240, 320, RGB_BLACK), 240 * 320);
     EXPECT_EQ(countColour(r.shots.at("still.png"), 0, 0, 240, 320, RGB_BLACK), 240 * 320);
     // Ten ticks on the screen: the colour covers every pixel, corners included, with no text.
-    const QImage& colour = r.shots.at("colour.png");
+    const Picture& colour = r.shots.at("colour.png");
     ASSERT_NE(first, RGB_BLACK);
     EXPECT_EQ(countColour(colour, 0, 0, 240, 320, first), 240 * 320);
 }
@@ -43,7 +43,7 @@ TEST(ColorFrames, SpeedMessageIsWhiteOnTheColourAndGoesAfterFifteenTicks)
     const ReplayResult r = runReplay(std::string(LAUNCH_COLOR) +
                                      "key Up\ntick\nshot message.png\ntick 13\nshot late.png\ntick\nshot gone.png\n");
     ASSERT_EQ(r.status, 0) << r.error;
-    const QImage& message = r.shots.at("message.png");
+    const Picture& message = r.shots.at("message.png");
     const int whiteInBox = countColour(message, messageX, messageY, messageW, messageH, RGB_WHITE);
     EXPECT_GT(whiteInBox, 20);
     // The text stays inside its box.
@@ -58,7 +58,7 @@ TEST(ColorFrames, SlowestSpeedIsSteadyWhiteWithABlackMessageThatGoes)
                                      "key Right Right Right Right\ntick\nshot message.png\ntick 14\nshot plain.png\n"
                                      "tick 100\nshot later.png\n");
     ASSERT_EQ(r.status, 0) << r.error;
-    const QImage& message = r.shots.at("message.png");
+    const Picture& message = r.shots.at("message.png");
     const int blackInBox = countColour(message, messageX, messageY, messageW, messageH, RGB_BLACK);
     EXPECT_GT(blackInBox, 20);
     EXPECT_EQ(countColour(message, 0, 0, 240, 320, RGB_WHITE), 240 * 320 - blackInBox);

@@ -11,7 +11,7 @@ constexpr int CELL = 15;
 constexpr int BOARD_X = 15, BOARD_Y = 40;
 
 // Snake starts with its head at column 4 of row 3, heading right, one cell every 5 ticks.
-bool snakeCellAt(const QImage& f, int column, int row)
+bool snakeCellAt(const Picture& f, int column, int row)
 {
     return outlineIs(f, BOARD_X + CELL * column, BOARD_Y + CELL * row, CELL, CELL, RGB_WHITE);
 }
@@ -29,7 +29,7 @@ TEST(HeldDialog, TheGameMovesUnderItAndEscapeClosesItWithResultZero)
     EXPECT_TRUE(snakeCellAt(r.shots.at("open.png"), 4, 3));
     EXPECT_FALSE(snakeCellAt(r.shots.at("open.png"), 6, 3));
     EXPECT_TRUE(snakeCellAt(r.shots.at("under.png"), 6, 3)) << "two steps under the open dialog";
-    const QImage& after = r.shots.at("after.png");
+    const Picture& after = r.shots.at("after.png");
     EXPECT_TRUE(snakeCellAt(after, 7, 3)) << "Up went to the dialog, not to the snake";
     EXPECT_FALSE(snakeCellAt(after, 6, 2));
 }

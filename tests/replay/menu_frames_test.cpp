@@ -7,8 +7,7 @@ TEST(MenuFrames, FirstFrameShowsFramesGridAndIcons)
 {
     const ReplayResult r = runReplay("shot menu.png\n");
     ASSERT_EQ(r.status, 0);
-    const QImage& f = r.shots.at("menu.png");
-    ASSERT_EQ(f.size(), QSize(240, 320));
+    const Picture& f = r.shots.at("menu.png");
     // The two white frames cover exactly their w x h pixels.
     EXPECT_TRUE(outlineIs(f, 14, 24, 212, 272, RGB_WHITE));
     EXPECT_TRUE(outlineIs(f, 12, 22, 216, 276, RGB_WHITE));
@@ -33,8 +32,8 @@ TEST(MenuFrames, FirstFrameShowsFramesGridAndIcons)
 TEST(MenuFrames, HighlightMovesAtTheNextTickNotAtTheKey)
 {
     const ReplayResult r = runReplay("key Right\nshot before.png\ntick\nshot after.png\n");
-    const QImage& before = r.shots.at("before.png");
-    const QImage& after = r.shots.at("after.png");
+    const Picture& before = r.shots.at("before.png");
+    const Picture& after = r.shots.at("after.png");
     EXPECT_TRUE(outlineIs(before, 25, 35, 50, 50, RGB_GREEN));
     EXPECT_TRUE(outlineIs(after, 95, 35, 50, 50, RGB_GREEN));
     EXPECT_TRUE(outlineIs(after, 25, 35, 50, 50, RGB_WHITE));
@@ -49,7 +48,7 @@ TEST(MenuFrames, LevelControlGestureShowsMessageThenGrid)
         script += "key Right Left\n";
     script += "key Right\ntick\nshot message.png\ntick 15\nshot grid.png\n";
     const ReplayResult r = runReplay(script);
-    const QImage& message = r.shots.at("message.png");
+    const Picture& message = r.shots.at("message.png");
     EXPECT_GT(countColour(message, 60, 138, 140, 22, RGB_WHITE), 30);
     EXPECT_EQ(countColour(message, 25, 35, 190, 150, RGB_GREEN), 0);
     EXPECT_TRUE(outlineIs(r.shots.at("grid.png"), 95, 35, 50, 50, RGB_GREEN));
@@ -89,16 +88,14 @@ TEST(ShellFrames, BackgroundShowsThroughAndIsCroppedTopLeft)
         for (int x = 240; x < 300; ++x)
             big.setPixel(x, y, qRgb(200, 0, 0));
     const ReplayResult r = runReplay("shot a.png\n", big);
-    const QImage& f = r.shots.at("a.png");
-    ASSERT_EQ(f.size(), QSize(240, 320));
+    const Picture& f = r.shots.at("a.png");
     EXPECT_EQ(pixelAt(f, 5, 5), (Rgb{10, 20, 30}));
     EXPECT_EQ(countColour(f, 0, 0, 240, 320, Rgb{200, 0, 0}), 0);
 
     QImage tiny(1, 1, QImage::Format_RGB32);
     tiny.fill(QColor(0, 0, 200));
     const ReplayResult small = runReplay("shot a.png\n", tiny);
-    const QImage& t = small.shots.at("a.png");
-    ASSERT_EQ(t.size(), QSize(240, 320));
+    const Picture& t = small.shots.at("a.png");
     EXPECT_EQ(pixelAt(t, 0, 0), (Rgb{0, 0, 200}));
     EXPECT_EQ(pixelAt(t, 5, 5), RGB_BLACK);
     EXPECT_TRUE(outlineIs(t, 12, 22, 216, 276, RGB_WHITE));

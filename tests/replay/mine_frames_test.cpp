@@ -62,7 +62,7 @@ bool slotMeetsBanner(int size, int column, int row)
     return x < BANNER_X + BANNER_W && x + PITCH > BANNER_X && y < BANNER_Y + BANNER_H && y + PITCH > BANNER_Y;
 }
 
-int bannerWhite(const QImage& f)
+int bannerWhite(const Picture& f)
 {
     return countColour(f, BANNER_X, BANNER_Y, BANNER_W, BANNER_H, RGB_WHITE);
 }
@@ -72,7 +72,7 @@ TEST(MineFrames, FreshBoardShowsFramesHiddenCellsCursorAndLine)
     const ReplayResult r = runReplay(std::string(LAUNCH_MINE) + "shot fresh.png\nkey Right Down\nshot still.png\n"
                                                                 "tick\nshot moved.png\n");
     ASSERT_EQ(r.status, 0) << r.error;
-    const QImage& f = r.shots.at("fresh.png");
+    const Picture& f = r.shots.at("fresh.png");
     EXPECT_TRUE(outlineIs(f, 42, 82, 155, 155, RGB_WHITE));
     EXPECT_TRUE(outlineIs(f, 40, 80, 159, 159, RGB_WHITE));
     EXPECT_EQ(pixelAt(f, 41, 81), RGB_BLACK) << "the frames are outlines";
@@ -88,7 +88,7 @@ TEST(MineFrames, FreshBoardShowsFramesHiddenCellsCursorAndLine)
 
     // The move shows with the next tick, not at the key.
     EXPECT_TRUE(outlineIs(r.shots.at("still.png"), 43, 83, 17, 17, RGB_WHITE));
-    const QImage& moved = r.shots.at("moved.png");
+    const Picture& moved = r.shots.at("moved.png");
     EXPECT_TRUE(outlineIs(moved, 60, 100, 17, 17, RGB_WHITE));
     EXPECT_EQ(pixelAt(moved, 43, 90), RGB_BLACK);
 }
@@ -110,7 +110,7 @@ TEST(MineFrames, OpeningAZeroCellShowsTheOpenedRegionWithItsNumberedRing)
     const ReplayResult r = runReplay(std::string(LAUNCH_MINE) + "key" + walk(0, 0, column, row) +
                                      " Return\ntick\nshot open.png\n");
     ASSERT_EQ(r.status, 0) << r.error;
-    const QImage& f = r.shots.at("open.png");
+    const Picture& f = r.shots.at("open.png");
     int openCount = 0;
     for (int c = 0; c < 9; ++c)
         for (int r2 = 0; r2 < 9; ++r2) {
@@ -150,8 +150,8 @@ TEST(MineFrames, OpeningAMineRevealsTheBoardWithGameOver)
                                                                  "shot after.png\n";
     const ReplayResult r = runReplay(script);
     ASSERT_EQ(r.status, 0) << r.error;
-    const QImage& before = r.shots.at("before.png");
-    const QImage& over = r.shots.at("over.png");
+    const Picture& before = r.shots.at("before.png");
+    const Picture& over = r.shots.at("over.png");
     EXPECT_EQ(bannerWhite(before), 0);
     EXPECT_GT(bannerWhite(over), 20) << "GAME OVER";
     EXPECT_EQ(countColour(over, 43, 83, 153, 153, RGB_LIGHT_ORANGE), 0) << "every hidden cell opened";
@@ -163,7 +163,7 @@ TEST(MineFrames, OpeningAMineRevealsTheBoardWithGameOver)
     EXPECT_EQ(countColour(over, cellX(9, 8) - 2, cellY(9, 0) - 2, 17, 17, RGB_GREEN), 0);
     // Afterwards the cursor and marking keys are ignored.
     EXPECT_TRUE(outlineIs(r.shots.at("after.png"), cellX(9, hit.column), cellY(9, hit.row), 17, 17, RGB_WHITE));
-    EXPECT_EQ(r.shots.at("after.png"), over);
+    EXPECT_TRUE(sameBox(r.shots.at("after.png"), over, 0, 0, Picture::width, Picture::height));
 }
 
 TEST(MineFrames, MarkingExactlyTheMinesWinsBothBoards)
@@ -187,7 +187,7 @@ TEST(MineFrames, MarkingExactlyTheMinesWinsBothBoards)
     const ReplayResult r = runReplay(script);
     ASSERT_EQ(r.status, 0) << r.error;
 
-    const QImage& levelUp = r.shots.at("levelup.png");
+    const Picture& levelUp = r.shots.at("levelup.png");
     // The finished 9 x 9 board stays; the random circles may cross its frame here and there.
     EXPECT_GT(countColour(levelUp, 42, 82, 155, 1, RGB_WHITE) + countColour(levelUp, 42, 236, 155, 1, RGB_WHITE),
               280);
@@ -197,15 +197,15 @@ TEST(MineFrames, MarkingExactlyTheMinesWinsBothBoards)
         EXPECT_GT(countColour(levelUp, cellX(9, m.column) + 1, cellY(9, m.row) - 5, 15, 17, RGB_RED), 3)
             << "mark on " << m.column << "," << m.row;
 
-    const QImage& large = r.shots.at("large.png");
+    const Picture& large = r.shots.at("large.png");
     EXPECT_TRUE(outlineIs(large, 0, 40, 240, 240, RGB_WHITE));
     EXPECT_TRUE(outlineIs(large, 1, 41, 17, 17, RGB_WHITE)) << "cursor back at column 0, row 0";
     EXPECT_EQ(countColour(large, 1, 41, 238, 238, RGB_LIGHT_ORANGE), 196 * 225);
     EXPECT_GT(countColour(large, 50, 7, 160, 22, RGB_WHITE), 30) << "the line above the board";
     EXPECT_EQ(bannerWhite(large) > 0, slotMeetsBanner(14, 0, 0));
 
-    const QImage& almost = r.shots.at("almost.png");
-    const QImage& won = r.shots.at("won.png");
+    const Picture& almost = r.shots.at("almost.png");
+    const Picture& won = r.shots.at("won.png");
     EXPECT_GT(bannerWhite(won) - bannerWhite(almost), 20) << "YOU WIN after the last mark";
     for (const auto& m : largeMines)
         EXPECT_EQ(countColour(won, cellX(14, m.column) + 1, cellY(14, m.row) + 1, 15, 15, RGB_LIGHT_ORANGE), 0)

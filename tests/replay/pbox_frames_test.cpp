@@ -22,7 +22,7 @@ std::string keysFor(const std::string& moves)
     return line + "\n";
 }
 
-int bannerWhite(const QImage& f) { return countColour(f, 80, 57, 100, 22, RGB_WHITE); }
+int bannerWhite(const Picture& f) { return countColour(f, 80, 57, 100, 22, RGB_WHITE); }
 
 TEST(PBoxFrames, LevelOneSolvedByKeysShowsLevelUpThenLevelTwoAfterOneKey)
 {
@@ -33,7 +33,7 @@ TEST(PBoxFrames, LevelOneSolvedByKeysShowsLevelUpThenLevelTwoAfterOneKey)
     const ReplayResult r = runReplay(script);
     ASSERT_EQ(r.status, 0) << r.error;
 
-    const QImage& start = r.shots.at("start.png");
+    const Picture& start = r.shots.at("start.png");
     EXPECT_TRUE(outlineIs(start, 6, 46, 227, 227, RGB_WHITE));
     EXPECT_TRUE(outlineIs(start, 4, 44, 231, 231, RGB_WHITE));
     EXPECT_EQ(pixelAt(start, centreX(7), centreY(3)), RGB_LIGHT_ORANGE); // a wall
@@ -44,7 +44,7 @@ TEST(PBoxFrames, LevelOneSolvedByKeysShowsLevelUpThenLevelTwoAfterOneKey)
     EXPECT_GT(countColour(start, 95, 17, 80, 22, RGB_WHITE), 10);                  // "Level:  1"
     EXPECT_EQ(bannerWhite(start), 0);
 
-    const QImage& up = r.shots.at("levelup.png");
+    const Picture& up = r.shots.at("levelup.png");
     EXPECT_GT(bannerWhite(up), 10) << "LEVEL UP";
     // The finished board stays: every target holds green rings, no purple box is left.
     for (auto [c, row] : {std::pair{8, 4}, {5, 6}, {10, 7}, {7, 9}})
@@ -52,7 +52,7 @@ TEST(PBoxFrames, LevelOneSolvedByKeysShowsLevelUpThenLevelTwoAfterOneKey)
     EXPECT_EQ(countColour(up, 7, 47, 225, 225, RGB_PURPLE), 0);
     EXPECT_GT(bannerWhite(r.shots.at("still.png")), 10) << "LEVEL UP waits for a key";
 
-    const QImage& two = r.shots.at("level2.png");
+    const Picture& two = r.shots.at("level2.png");
     EXPECT_EQ(bannerWhite(two), 0);
     EXPECT_EQ(pixelAt(two, centreX(6), centreY(6)), RGB_PURPLE);       // level 2's box at (6, 6)
     EXPECT_NE(pixelAt(two, centreX(6), centreY(9)), RGB_LIGHT_ORANGE); // floor there now
@@ -65,10 +65,10 @@ TEST(PBoxFrames, BackspaceReplaysTheLevelAndAsteriskShowsTheHint)
     const ReplayResult r = runReplay(std::string(LAUNCH_PBOX) +
                                      "key Up\ntick\nshot pushed.png\nkey Backspace\ntick\nshot replay.png\nkey Asterisk\n");
     ASSERT_EQ(r.status, 0) << r.error;
-    const QImage& pushed = r.shots.at("pushed.png");
+    const Picture& pushed = r.shots.at("pushed.png");
     EXPECT_GT(countColour(pushed, 7 + 15 * 8, 47 + 15 * 4, 15, 15, RGB_GREEN), 10);
     EXPECT_GT(countColour(pushed, 7 + 15 * 8, 47 + 15 * 5, 15, 15, RGB_WHITE), 10); // the player moved up
-    const QImage& replay = r.shots.at("replay.png");
+    const Picture& replay = r.shots.at("replay.png");
     EXPECT_EQ(pixelAt(replay, centreX(8), centreY(5)), RGB_PURPLE);
     EXPECT_EQ(countColour(replay, 7 + 15 * 8, 47 + 15 * 4, 15, 15, RGB_GREEN), 0);
     EXPECT_GT(countColour(replay, 7 + 15 * 8, 47 + 15 * 4, 15, 15, RGB_RED), 10);

@@ -4,16 +4,25 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
+#include "imageio/background.h"
+#include "platform/picture_image.h"
 #include "platform/qt_painter.h"
 #include "replay/replay_harness.h"
 
 namespace {
 
-QImage blackPicture()
+// A black frame on the heap; painted through a QImage over its pixels, as FrameRenderer paints.
+std::unique_ptr<Picture> blackFrame()
 {
-    QImage image(240, 320, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    return image;
+    return std::make_unique<Picture>(blackPicture());
+}
+
+bool samePixels(const Picture& a, const Picture& b)
+{
+    return std::memcmp(a.pixels, b.pixels, sizeof a.pixels) == 0;
 }
 
 struct Box {
@@ -21,13 +30,13 @@ struct Box {
 };
 
 // Pixels of colour c outside the box (x, y, w, h), read straight from the scan lines.
-int countOutside(const QImage& image, int x, int y, int w, int h, Rgb c)
+int countOutside(const Picture& image, int x, int y, int w, int h, Rgb c)
 {
-    const QRgb value = qRgb(c.r, c.g, c.b);
+    const uint32_t value = pixelOf(c);
     int n = 0;
-    for (int row = 0; row < image.height(); ++row) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-        for (int col = 0; col < image.width(); ++col)
+    for (int row = 0; row < Picture::height; ++row) {
+        const uint32_t* line = image.row(row);
+        for (int col = 0; col < Picture::width; ++col)
             if (line[col] == value && !(col >= x && col < x + w && row >= y && row < y + h))
                 ++n;
     }
@@ -58,16 +67,18 @@ TEST(QtPainterGeometry, EllipseOutlineIsQtsOutlineInsideTheSameBox)
     for (const Box& b : boxes()) {
         if (b.w < 2 || b.h < 2)
             continue; // a one-pixel-thin box is a line, below
-        QImage ours = blackPicture();
+        const auto ours = blackFrame();
         {
-            QPainter qp(&ours);
+            QImage canvas = imageOverPicture(*ours);
+            QPainter qp(&canvas);
             QtPainter p(qp);
             p.setPen(RGB_GREEN);
             p.drawEllipse(b.x, b.y, b.w, b.h);
         }
-        QImage qt = blackPicture();
+        const auto qt = blackFrame();
         {
-            QPainter qp(&qt);
+            QImage canvas = imageOverPicture(*qt);
+            QPainter qp(&canvas);
             qp.setRenderHint(QPainter::Antialiasing, false);
             QPen pen(QColor(0, 255, 0));
             pen.setWidth(0);
@@ -75,9 +86,9 @@ TEST(QtPainterGeometry, EllipseOutlineIsQtsOutlineInsideTheSameBox)
             qp.setClipRect(QRect(b.x, b.y, b.w, b.h));
             qp.drawEllipse(b.x, b.y, b.w - 1, b.h - 1);
         }
-        ASSERT_EQ(ours, qt) << b.x << "," << b.y << " " << b.w << "x" << b.h;
+        ASSERT_TRUE(samePixels(*ours, *qt)) << b.x << "," << b.y << " " << b.w << "x" << b.h;
         // And it stays inside its box.
-        EXPECT_EQ(countOutside(ours, b.x, b.y, b.w, b.h, RGB_GREEN), 0)
+        EXPECT_EQ(countOutside(*ours, b.x, b.y, b.w, b.h, RGB_GREEN), 0)
             << "box " << b.x << "," << b.y << " " << b.w << "x" << b.h;
     }
 }
@@ -85,21 +96,22 @@ TEST(QtPainterGeometry, EllipseOutlineIsQtsOutlineInsideTheSameBox)
 TEST(QtPainterGeometry, RectOutlineAndFillCoverExactlyTheirBox)
 {
     for (const Box& b : boxes()) {
-        QImage image = blackPicture();
+        const auto image = blackFrame();
         {
-            QPainter qp(&image);
+            QImage canvas = imageOverPicture(*image);
+            QPainter qp(&canvas);
             QtPainter p(qp);
             p.setPen(RGB_WHITE);
             p.drawRect(b.x, b.y, b.w, b.h);
             p.fillRect(b.x + 1, b.y + 1, b.w - 2, b.h - 2, RGB_BLUE);
         }
         // Nothing outside the box; inside it, the outline white and the rest blue.
-        ASSERT_EQ(countOutside(image, b.x, b.y, b.w, b.h, RGB_BLACK), 240 * 320 - visibleArea(b))
+        ASSERT_EQ(countOutside(*image, b.x, b.y, b.w, b.h, RGB_BLACK), 240 * 320 - visibleArea(b))
             << "box " << b.x << "," << b.y << " " << b.w << "x" << b.h;
         for (int y = std::max(b.y, 0); y < std::min(b.y + b.h, 320); ++y)
             for (int x = std::max(b.x, 0); x < std::min(b.x + b.w, 240); ++x) {
                 const bool edge = x == b.x || x == b.x + b.w - 1 || y == b.y || y == b.y + b.h - 1;
-                ASSERT_EQ(pixelAt(image, x, y), edge ? RGB_WHITE : RGB_BLUE)
+                ASSERT_EQ(pixelAt(*image, x, y), edge ? RGB_WHITE : RGB_BLUE)
                     << "pixel " << x << "," << y << " of box " << b.x << "," << b.y << " " << b.w << "x" << b.h;
             }
     }
@@ -107,9 +119,10 @@ TEST(QtPainterGeometry, RectOutlineAndFillCoverExactlyTheirBox)
 
 TEST(QtPainterGeometry, EmptyAndNegativeSizesDrawNothing)
 {
-    QImage image = blackPicture();
+    const auto image = blackFrame();
     {
-        QPainter qp(&image);
+        QImage canvas = imageOverPicture(*image);
+        QPainter qp(&canvas);
         QtPainter p(qp);
         p.setPen(RGB_WHITE);
         for (auto [w, h] : {std::pair{0, 5}, {5, 0}, {-4, 6}, {6, -4}, {0, 0}}) {
@@ -119,7 +132,7 @@ TEST(QtPainterGeometry, EmptyAndNegativeSizesDrawNothing)
             p.drawText(50, 50, w, h, "x");
         }
     }
-    EXPECT_EQ(countColour(image, 0, 0, 240, 320, RGB_BLACK), 240 * 320);
+    EXPECT_EQ(countColour(*image, 0, 0, 240, 320, RGB_BLACK), 240 * 320);
 }
 
 } // namespace

@@ -2,11 +2,35 @@
 #include "common/random.h"
 #include "replay/replay_harness.h"
 
+#include <QBuffer>
 #include <cstdlib>
+#include <stdexcept>
 
-#include "platform/background.h"
+#include "imageio/background.h"
+#include "imageio/png_decode.h"
 #include "tools/replay/runner.h"
 #include "tools/replay/script.h"
+
+namespace {
+
+Picture backgroundFrom(const QImage& image)
+{
+    if (image.isNull())
+        return blackPicture();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw std::runtime_error("cannot encode the test background as PNG");
+    Picture picture;
+    std::string reason;
+    if (!decodePngBackground(reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()),
+                             picture, reason))
+        throw std::runtime_error("test background refused: " + reason);
+    return picture;
+}
+
+} // namespace
 
 ReplayResult runReplay(std::string_view text, const QImage& background)
 {
@@ -18,23 +42,23 @@ ReplayResult runReplay(std::string_view text, const QImage& background)
         return result;
     }
     seedRandom(1);
-    ReplayRunner runner(composeBackground(background));
-    result.status = runner.run(script, [&result](const std::string& name, const QImage& frame) {
-        result.shots[name] = frame.copy();
+    ReplayRunner runner(backgroundFrom(background));
+    result.status = runner.run(script, [&result](const std::string& name, const Picture& frame, std::string&) {
+        result.shots[name] = frame;
         return true;
     });
     result.output = runner.output();
-    result.last = runner.lastFrame().copy();
+    result.last = runner.lastFrame();
     return result;
 }
 
-Rgb pixelAt(const QImage& frame, int x, int y)
+Rgb pixelAt(const Picture& frame, int x, int y)
 {
-    const QRgb p = frame.pixel(x, y);
-    return Rgb{uint8_t(qRed(p)), uint8_t(qGreen(p)), uint8_t(qBlue(p))};
+    const uint32_t p = frame.at(x, y);
+    return Rgb{uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)};
 }
 
-bool outlineIs(const QImage& frame, int x, int y, int w, int h, Rgb c)
+bool outlineIs(const Picture& frame, int x, int y, int w, int h, Rgb c)
 {
     for (int i = x; i < x + w; ++i)
         if (!(pixelAt(frame, i, y) == c) || !(pixelAt(frame, i, y + h - 1) == c))
@@ -45,12 +69,21 @@ bool outlineIs(const QImage& frame, int x, int y, int w, int h, Rgb c)
     return true;
 }
 
-int countColour(const QImage& frame, int x, int y, int w, int h, Rgb c)
+int countColour(const Picture& frame, int x, int y, int w, int h, Rgb c)
 {
     int n = 0;
     for (int j = y; j < y + h; ++j)
         for (int i = x; i < x + w; ++i)
-            if (frame.valid(i, j) && pixelAt(frame, i, j) == c)
+            if (i >= 0 && i < Picture::width && j >= 0 && j < Picture::height && pixelAt(frame, i, j) == c)
                 ++n;
     return n;
+}
+
+bool sameBox(const Picture& a, const Picture& b, int x, int y, int w, int h)
+{
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i)
+            if (a.at(i, j) != b.at(i, j))
+                return false;
+    return true;
 }

@@ -12,7 +12,7 @@ constexpr int CELL = 15;
 constexpr int BOARD_X = 15, BOARD_Y = 40;
 
 // A body or food cell: white outline, blue inside.
-void expectCellAt(const QImage& f, int column, int row)
+void expectCellAt(const Picture& f, int column, int row)
 {
     const int x = BOARD_X + CELL * column, y = BOARD_Y + CELL * row;
     EXPECT_TRUE(outlineIs(f, x, y, CELL, CELL, RGB_WHITE)) << column << "," << row;
@@ -20,13 +20,13 @@ void expectCellAt(const QImage& f, int column, int row)
         << column << "," << row;
 }
 
-void expectEmptyCell(const QImage& f, int column, int row)
+void expectEmptyCell(const Picture& f, int column, int row)
 {
     const int x = BOARD_X + CELL * column, y = BOARD_Y + CELL * row;
     EXPECT_EQ(countColour(f, x, y, CELL, CELL, RGB_BLACK), CELL * CELL) << column << "," << row;
 }
 
-void expectBoardFrames(const QImage& f)
+void expectBoardFrames(const Picture& f)
 {
     EXPECT_TRUE(outlineIs(f, 14, 39, 212, 272, RGB_WHITE));
     EXPECT_TRUE(outlineIs(f, 12, 37, 216, 276, RGB_WHITE));
@@ -52,8 +52,7 @@ TEST(SnakeFrames, FreshGameShowsSnakeFoodAndStatusLine)
 {
     const ReplayResult r = runReplay(std::string(LAUNCH_SNAKE) + "tick\nshot fresh.png\n");
     ASSERT_EQ(r.status, 0) << r.error;
-    const QImage& f = r.shots.at("fresh.png");
-    ASSERT_EQ(f.size(), QSize(240, 320));
+    const Picture& f = r.shots.at("fresh.png");
     expectBoardFrames(f);
     for (int column : {2, 3, 4})
         expectCellAt(f, column, 3);
@@ -75,15 +74,16 @@ TEST(SnakeFrames, RunningIntoTheRightWallShowsGameOverWithTheHeadInside)
     const ReplayResult r =
         runReplay(std::string(LAUNCH_SNAKE) + "tick 49\nshot before.png\ntick\nshot over.png\ntick 10\nshot later.png\n");
     ASSERT_EQ(r.status, 0) << r.error;
-    const QImage& before = r.shots.at("before.png");
-    const QImage& over = r.shots.at("over.png");
+    const Picture& before = r.shots.at("before.png");
+    const Picture& over = r.shots.at("over.png");
     EXPECT_EQ(countColour(before, 80, 150, 100, 22, RGB_WHITE), 0);
     EXPECT_GT(countColour(over, 80, 150, 100, 22, RGB_WHITE), 40) << "GAME OVER banner";
     expectBoardFrames(over);
     for (int column : {11, 12, 13})
         expectCellAt(over, column, 3);
     expectEmptyCell(over, 10, 3);
-    EXPECT_EQ(r.shots.at("later.png"), over) << "an ended game stands still";
+    EXPECT_TRUE(sameBox(r.shots.at("later.png"), over, 0, 0, Picture::width, Picture::height))
+        << "an ended game stands still";
 }
 
 }  // namespace

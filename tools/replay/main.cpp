@@ -1,47 +1,86 @@
 // pelmora-replay: plays a script of keys and ticks headlessly and writes PNG frames.
-#include <QGuiApplication>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include "platform/background.h"
-#include "platform/environment.h"
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "imageio/background.h"
+#include "imageio/png_write.h"
+#include "platform/painter_runtime.h"
 #include "tools/replay/runner.h"
 
-static bool readAll(std::istream& in, std::string& text)
+namespace {
+
+// A standard stream the caller closed is held by /dev/null opened the other way round: no file
+// opened later takes its number, and reading or writing it fails (EBADF) instead of vanishing.
+void holdClosedStandardStreams()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        const int held = ::open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
+}
+
+enum class ScriptRead { Whole, TooLarge, Failed };
+
+// Reads the whole script from `fd`, stopping once it is larger than the limit.
+ScriptRead readScript(int fd, std::string& text, std::string& why)
 {
     char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, size_t(in.gcount()));
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            why = std::strerror(errno);
+            return ScriptRead::Failed;
+        }
+        if (n == 0)
+            return ScriptRead::Whole;
+        text.append(buffer, std::size_t(n));
         if (text.size() > REPLAY_MAX_SCRIPT_BYTES)
-            return false;
+            return ScriptRead::TooLarge;
     }
-    return true;
 }
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    holdClosedStandardStreams();
+    // A reader that went away or a file size limit is a write error with a message, not an end
+    // by signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc != 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         std::fprintf(stderr, "usage: pelmora-replay SCRIPT   (or - for standard input; see docs/replay.md)\n");
         return argc == 2 ? 0 : 2;
     }
-    std::string text;
-    bool ok = false;
-    if (std::strcmp(argv[1], "-") == 0) {
-        ok = readAll(std::cin, text);
-    } else {
-        std::ifstream file(argv[1], std::ios::binary);
-        if (!file) {
-            std::fprintf(stderr, "pelmora-replay: cannot open %s\n", argv[1]);
-            return 2;
-        }
-        ok = readAll(file, text);
+    const bool fromStdin = std::strcmp(argv[1], "-") == 0;
+    const std::string source = fromStdin ? "standard input" : argv[1];
+    const int fd = fromStdin ? STDIN_FILENO : ::open(argv[1], O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        std::fprintf(stderr, "pelmora-replay: cannot open %s: %s\n", argv[1], std::strerror(errno));
+        return 2;
     }
-    if (!ok) {
+    std::string text, why;
+    const ScriptRead read = readScript(fd, text, why);
+    if (!fromStdin)
+        ::close(fd);
+    if (read == ScriptRead::Failed) {
+        std::fprintf(stderr, "pelmora-replay: cannot read %s: %s\n", source.c_str(), why.c_str());
+        return 2;
+    }
+    if (read == ScriptRead::TooLarge) {
         std::fprintf(stderr, "line 1: script is larger than 1 MiB\n");
         return 2;
     }
@@ -50,12 +89,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", script.error.c_str());
         return 2;
     }
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ensureRuntimeDir();
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
+    const PainterRuntime painter(argv[0]);
     ReplayRunner runner(loadBackground("gamebg.png"));
     runner.echo = true;
-    return runner.run(script, writePng);
+    return runner.run(script, [](const std::string& file, const Picture& frame, std::string& error) {
+        return writePng(file, frame, error);
+    });
 }

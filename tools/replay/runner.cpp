@@ -1,9 +1,11 @@
 // The replay host: dialogs are printed and accepted (or held), the clock is the script's, frames are kept.
 #include "tools/replay/runner.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
-ReplayRunner::ReplayRunner(QImage background) : renderer_(std::move(background))
+ReplayRunner::ReplayRunner(const Picture& background) : renderer_(background)
 {
     shell_ = std::make_unique<Shell>(*this);
     // The window draws the menu once when it is first shown.
@@ -15,10 +17,19 @@ ReplayRunner::~ReplayRunner() = default;
 void ReplayRunner::writeOutput(std::string_view text)
 {
     output_.append(text);
-    if (echo) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fflush(stdout);
+    if (echo && outputErrno_ == 0) {
+        errno = 0;
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+            outputErrno_ = errno ? errno : EIO;
     }
+}
+
+int ReplayRunner::outputStatus(int line) const
+{
+    if (outputErrno_ == 0)
+        return 0;
+    std::fprintf(stderr, "line %d: cannot write standard output: %s\n", line, std::strerror(outputErrno_));
+    return 1;
 }
 
 void ReplayRunner::openDialog(const char* title, const char* text)
@@ -52,7 +63,7 @@ void ReplayRunner::repaintIfPending()
     if (!repaintPending_)
         return;
     repaintPending_ = false;
-    renderer_.render(*shell_);
+    renderer_.render([this](Painter& painter) { shell_->paint(painter); });
 }
 
 int ReplayRunner::run(const ReplayScript& script, const ShotSink& sink)
@@ -64,7 +75,7 @@ int ReplayRunner::run(const ReplayScript& script, const ShotSink& sink)
                 pressKey(code);
                 if (quit_) {
                     writeOutput("quit\n");
-                    return 0;
+                    return outputStatus(step.line);
                 }
                 repaintIfPending();
             }
@@ -75,12 +86,14 @@ int ReplayRunner::run(const ReplayScript& script, const ShotSink& sink)
                 repaintIfPending();
             }
             break;
-        case ReplayStep::Shot:
-            if (!sink(step.file, renderer_.frame())) {
-                std::fprintf(stderr, "line %d: cannot write %s\n", step.line, step.file.c_str());
+        case ReplayStep::Shot: {
+            std::string error;
+            if (!sink(step.file, renderer_.frame(), error)) {
+                std::fprintf(stderr, "line %d: %s\n", step.line, error.c_str());
                 return 1;
             }
             break;
+        }
         case ReplayStep::Clock:
             clock_ = {step.hour, step.minute, step.second};
             break;
@@ -88,11 +101,8 @@ int ReplayRunner::run(const ReplayScript& script, const ShotSink& sink)
             holdDialogs_ = step.holdDialogs;
             break;
         }
+        if (const int status = outputStatus(step.line))
+            return status;
     }
     return 0;
-}
-
-bool writePng(const std::string& file, const QImage& frame)
-{
-    return frame.save(QString::fromStdString(file), "PNG");
 }

@@ -1,27 +1,29 @@
 // Plays a replay script through the shell headlessly, repainting exactly when the window would.
 #pragma once
 
-#include <QImage>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "common/picture.h"
 #include "shell/shell.h"
 #include "platform/frame.h"
 #include "tools/replay/script.h"
 
 class ReplayRunner : public ShellHost {
 public:
-    // Receives each shot; returns false when it could not be stored.
-    using ShotSink = std::function<bool(const std::string& file, const QImage& frame)>;
+    // Receives each shot; returns false and sets `error` ("cannot write f.png: ...") when it
+    // could not be stored.
+    using ShotSink = std::function<bool(const std::string& file, const Picture& frame, std::string& error)>;
 
-    explicit ReplayRunner(QImage background);
+    explicit ReplayRunner(const Picture& background);
     ~ReplayRunner() override;
 
-    // Runs the steps; returns the exit status (0, or 1 when a shot could not be written).
+    // Runs the steps; returns the exit status: 0, or 1 when a shot could not be written or the
+    // echoed standard output could not be written (the reason is on stderr as "line N: ...").
     int run(const ReplayScript& script, const ShotSink& sink);
 
-    const QImage& lastFrame() const { return renderer_.frame(); }
+    const Picture& lastFrame() const { return renderer_.frame(); }
     const Shell& shell() const { return *shell_; }
     // Everything the program wrote to standard output.
     const std::string& output() const { return output_; }
@@ -39,6 +41,8 @@ public:
 private:
     void repaintIfPending();
     void pressKey(int code);
+    // After a step: 1 with the message on stderr when echoed output was lost, else 0.
+    int outputStatus(int line) const;
 
     FrameRenderer renderer_;
     std::unique_ptr<Shell> shell_;
@@ -48,7 +52,5 @@ private:
     bool holdDialogs_ = false;
     bool acceptOpenedDialog_ = false;
     std::string output_;
+    int outputErrno_ = 0; // why echoing to standard output failed; 0 while it works
 };
-
-// Writes a frame as a PNG file.
-bool writePng(const std::string& file, const QImage& frame);

@@ -3,7 +3,7 @@
 
 #include <charconv>
 
-#include "platform/keys.h"
+#include "tools/replay/key_names.h"
 
 namespace {
 
@@ -31,23 +31,6 @@ bool parseNumber(std::string_view s, long& value, int base = 10)
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
-// A key name or a hex handset code such as 0x1013.
-bool parseKey(std::string_view w, int& code)
-{
-    if (w.size() > 2 && w[0] == '0' && (w[1] == 'x' || w[1] == 'X')) {
-        long v = 0;
-        if (!parseNumber(w.substr(2), v, 16) || v < 0 || v > 0xffff)
-            return false;
-        code = int(v);
-        return true;
-    }
-    const auto qt = qtKeyFromName(w);
-    if (!qt)
-        return false;
-    code = handsetKeyFromQt(*qt);
-    return true;
-}
-
 std::string printable(std::string_view w)
 {
     std::string s;
@@ -56,19 +39,33 @@ std::string printable(std::string_view w)
     return s;
 }
 
+// One or two decimal digits, nothing else.
+bool parseClockField(std::string_view s, long limit, int& value)
+{
+    if (s.empty() || s.size() > 2)
+        return false;
+    long v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v > limit)
+        return false;
+    value = int(v);
+    return true;
+}
+
+// H:M:S with hours 0-23, minutes and seconds 0-59, each written with one or two digits.
 bool parseClock(std::string_view w, ReplayStep& step)
 {
-    if (w.size() != 8 || w[2] != ':' || w[5] != ':')
+    const std::size_t first = w.find(':');
+    const std::size_t second = first == std::string_view::npos ? first : w.find(':', first + 1);
+    if (second == std::string_view::npos)
         return false;
-    long h = 0, m = 0, s = 0;
-    if (!parseNumber(w.substr(0, 2), h) || !parseNumber(w.substr(3, 2), m) || !parseNumber(w.substr(6, 2), s))
-        return false;
-    if (h > 23 || m > 59 || s > 59)
-        return false;
-    step.hour = int(h);
-    step.minute = int(m);
-    step.second = int(s);
-    return true;
+    return parseClockField(w.substr(0, first), 23, step.hour) &&
+           parseClockField(w.substr(first + 1, second - first - 1), 59, step.minute) &&
+           parseClockField(w.substr(second + 1), 59, step.second);
 }
 
 } // namespace
@@ -110,10 +107,10 @@ ReplayScript parseReplayScript(std::string_view text)
             if (w.size() < 2)
                 return fail(lineNo, "key needs at least one key name");
             for (std::size_t i = 1; i < w.size(); ++i) {
-                int code = 0;
-                if (!parseKey(w[i], code))
-                    return fail(lineNo, "unknown key '" + printable(w[i]) + "'");
-                step.keys.push_back(code);
+                const auto code = handsetKeyFromName(w[i]);
+                if (!code)
+                    return fail(lineNo, "unknown key " + printable(w[i]));
+                step.keys.push_back(*code);
             }
         } else if (w[0] == "tick") {
             step.kind = ReplayStep::Tick;

@@ -1,0 +1,16 @@
+// Test entry for the picture tests: GoogleTest inside an offscreen Qt GUI application (the Qt
+// reference decoder paints with QPainter).
+#include <QGuiApplication>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "platform/environment.h"
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ensureRuntimeDir();
+    ::testing::InitGoogleTest(&argc, argv);
+    QGuiApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

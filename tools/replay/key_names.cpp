@@ -1,0 +1,68 @@
+// The key name table: every handset key under its toolkit name, and the desktop keys the window accepts.
+#include "tools/replay/key_names.h"
+
+#include "common/handset_keys.h"
+
+namespace {
+
+struct KeyName {
+    std::string_view name;
+    int code;
+};
+
+constexpr KeyName KEY_NAMES[] = {
+    {"Up", HandsetKey::Up},
+    {"Down", HandsetKey::Down},
+    {"Left", HandsetKey::Left},
+    {"Right", HandsetKey::Right},
+    {"Return", HandsetKey::Return},
+    {"F9", HandsetKey::F9},
+    {"F11", HandsetKey::F11},
+    {"F2", HandsetKey::F2},
+    {"F3", HandsetKey::F3},
+    {"Prior", HandsetKey::Prior},
+    {"PageUp", HandsetKey::Prior},
+    {"Next", HandsetKey::Next},
+    {"PageDown", HandsetKey::Next},
+    {"Asterisk", HandsetKey::Asterisk},
+    {"NumberSign", HandsetKey::NumberSign},
+    // Desktop keys, translated as in the window.
+    {"Enter", HandsetKey::Return},
+    {"Space", HandsetKey::Return},
+    {"Escape", HandsetKey::F11},
+    {"Backspace", HandsetKey::F3},
+    {"Delete", HandsetKey::F3},
+};
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::optional<int> handsetKeyFromName(std::string_view name)
+{
+    for (const KeyName& k : KEY_NAMES)
+        if (k.name == name)
+            return k.code;
+    if (name.size() == 1 && ((name[0] >= '0' && name[0] <= '9') || (name[0] >= 'A' && name[0] <= 'Z')))
+        return int(name[0]);
+    if (name.size() > 2 && name.size() <= 6 && name[0] == '0' && (name[1] == 'x' || name[1] == 'X')) {
+        int code = 0;
+        for (char c : name.substr(2)) {
+            const int d = hexDigit(c);
+            if (d < 0)
+                return std::nullopt;
+            code = code * 16 + d;
+        }
+        return code;
+    }
+    return std::nullopt;
+}
