@@ -1,0 +1,86 @@
+// The installed lookup, and the check that keeps a translated format from reading a wrong argument.
+#include "shell/translate.h"
+
+#include <cstring>
+
+namespace {
+
+TranslateFunction installed = nullptr;
+
+// The next conversion of a printf format from `p` on: its letter, or 0 at the end; '!' for one we refuse.
+char nextConversion(const char*& p)
+{
+    while (*p) {
+        if (*p++ != '%')
+            continue;
+        if (*p == '%') {
+            ++p;
+            continue;
+        }
+        while (*p && std::strchr("-+ #0", *p))
+            ++p;
+        while (*p >= '0' && *p <= '9')
+            ++p;
+        if (*p == '.') {
+            ++p;
+            while (*p >= '0' && *p <= '9')
+                ++p;
+        }
+        if (*p == '*' || *p == '$' || *p == 'n')
+            return '!';
+        // Length modifiers would change the argument's type.
+        if (*p && std::strchr("hlLqjzt", *p))
+            return '!';
+        if (!*p)
+            return '!';
+        const char c = *p++;
+        if (std::strchr("di", c))
+            return 'd';
+        if (std::strchr("ouxX", c))
+            return 'u';
+        if (std::strchr("eEfFgGaA", c))
+            return 'f';
+        if (c == 's' || c == 'c' || c == 'p')
+            return c;
+        return '!';
+    }
+    return 0;
+}
+
+} // namespace
+
+void setTranslator(TranslateFunction lookup)
+{
+    installed = lookup;
+}
+
+const char* translateIn(const char* context, const char* msgid)
+{
+    if (!installed || !msgid)
+        return msgid;
+    const char* found = installed(context, msgid);
+    return found && *found ? found : msgid;
+}
+
+const char* translate(const char* msgid)
+{
+    return translateIn(nullptr, msgid);
+}
+
+bool sameFormatArguments(const char* reference, const char* candidate)
+{
+    for (;;) {
+        const char a = nextConversion(reference);
+        const char b = nextConversion(candidate);
+        if (a == '!' || b == '!' || a != b)
+            return false;
+        if (a == 0)
+            return true;
+    }
+}
+
+const char* translateFormat(const char* msgid)
+{
+    const char* translated = translate(msgid);
+    return translated != msgid && sameFormatArguments(msgid, translated) ? translated : msgid;
+}
