@@ -6,6 +6,7 @@
 #include "app/window.h"
 #include "platform/display_check.h"
 #include "platform/environment.h"
+#include "platform/translations.h"
 #include "platform/window_watch.h"
 #include "platform/zapplication.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
         return 1;
     }
     ensureRuntimeDir();
+    useDesktopTranslations(argv[0]);
     auto* app = new ZApplication(argc, argv);
     auto* window = new MyZKbMain();
     window->show();

@@ -1,7 +1,8 @@
 // Menu navigation, launch request, level-control gesture and animation pacing.
 #include "menu/menu.h"
 
-const char* const MENU_CREDIT_TEXT = "the Pelmora team";
+// "By Pelmora devs" is 107 pixels wide in the picture's font: it fits the 110-pixel credit box.
+const char* const MENU_CREDIT_TEXT = "Pelmora devs";
 
 void reset(MainMenu& m)
 {

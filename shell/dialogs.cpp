@@ -5,8 +5,24 @@
 
 namespace {
 
-constexpr const char* BRANCHES[12] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
-constexpr const char* ANIMALS[12] = {"鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪"};
+constexpr const char* DOUBLE_HOUR = "double hour";
+constexpr const char* ZODIAC_ANIMAL = "zodiac animal";
+
+// TRANSLATORS: Names of the twelve double hours (earthly branches), from 23:00-00:59 on.
+constexpr const char* BRANCHES[12] = {
+    C_("double hour", "子"), C_("double hour", "丑"), C_("double hour", "寅"), C_("double hour", "卯"),
+    C_("double hour", "辰"), C_("double hour", "巳"), C_("double hour", "午"), C_("double hour", "未"),
+    C_("double hour", "申"), C_("double hour", "酉"), C_("double hour", "戌"), C_("double hour", "亥"),
+};
+// TRANSLATORS: The zodiac animal of each double hour.
+constexpr const char* ANIMALS[12] = {
+    C_("zodiac animal", "鼠"), C_("zodiac animal", "牛"), C_("zodiac animal", "虎"), C_("zodiac animal", "兔"),
+    C_("zodiac animal", "龙"), C_("zodiac animal", "蛇"), C_("zodiac animal", "马"), C_("zodiac animal", "羊"),
+    C_("zodiac animal", "猴"), C_("zodiac animal", "鸡"), C_("zodiac animal", "狗"), C_("zodiac animal", "猪"),
+};
+
+// TRANSLATORS: The time: hour, minute, second, the double-hour name and its zodiac animal.
+constexpr const char* TIME_FORMAT = N_("%2d时%2d分%2d秒 %s(%s)");
 
 } // namespace
 
@@ -31,7 +47,8 @@ std::string timeText(int hour, int minute, int second)
 {
     char buffer[200];
     const int i = doubleHourIndex(hour);
-    std::snprintf(buffer, sizeof buffer, "%2d时%2d分%2d秒 %s(%s)", hour, minute, second, earthlyBranch(i),
-                  zodiacAnimal(i));
-    return buffer;
+    // The translated format only when it takes these five arguments in this order.
+    const int n = std::snprintf(buffer, sizeof buffer, translateFormat(TIME_FORMAT), hour, minute, second,
+                                translateIn(DOUBLE_HOUR, earthlyBranch(i)), translateIn(ZODIAC_ANIMAL, zodiacAnimal(i)));
+    return n < 0 ? std::string() : buffer;
 }

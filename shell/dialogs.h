@@ -3,34 +3,54 @@
 
 #include <string>
 
+#include "shell/translate.h"
+
 struct DialogText {
     const char* title; // UTF-8
     const char* text;  // UTF-8
 };
 
+// The built-in texts are the message ids of the catalogues (po/); they are shown as they are
+// wherever no translation applies (the C locale, Chinese, a missing catalogue).
+
 // The asterisk key's dialog: the key help, or a game's hint (each screen names its own).
 inline constexpr DialogText KEY_HELP_DIALOG = {
-    "帮助信息",
-    "摇杆及2,4,5,6,8控制上下左右确认/暂停\n左软键:重新开始\n右软键:主菜单\n*:本帮助信息 0:查看时间 #:关于 挂机键:退出",
+    // TRANSLATORS: Title of the key help dialog (the * key).
+    N_("帮助信息"),
+    // TRANSLATORS: The key help: the handset's keys, with the desktop keys that stand for them.
+    N_("摇杆及2,4,5,6,8控制上下左右确认/暂停\n左软键:重新开始\n右软键:主菜单\n*:本帮助信息 0:查看时间 #:关于 挂机键:退出"),
 };
-inline constexpr DialogText PBOX_HINT_DIALOG = {"提示", "退格键(删除键):重玩本关"};
-inline constexpr DialogText MINE_HINT_DIALOG = {"提示", "退格键(删除键):标记为有雷"};
+inline constexpr DialogText PBOX_HINT_DIALOG = {
+    // TRANSLATORS: Title of a game's hint dialog (the * key in PBox and Mine).
+    N_("提示"),
+    // TRANSLATORS: PBox hint.
+    N_("退格键(删除键):重玩本关"),
+};
+inline constexpr DialogText MINE_HINT_DIALOG = {
+    N_("提示"),
+    // TRANSLATORS: Mine hint.
+    N_("退格键(删除键):标记为有雷"),
+};
 
 // The number-sign key's dialog.
 inline constexpr DialogText ABOUT_DIALOG = {
-    "关于",
-    "Pelmora\n"
-    "by the Pelmora team\n"
-    "Email: pelmora@example.org\n"
-    "2026年12月20日\n"
-    "https://pelmora.example.org",
+    // TRANSLATORS: Title of the About dialog (the # key).
+    N_("关于"),
+    // TRANSLATORS: The About text: name, authors, address, date, web site.
+    N_("Pelmora\n"
+       "by the Pelmora team\n"
+       "Email: pelmora@example.org\n"
+       "2026年12月20日\n"
+       "https://pelmora.example.org"),
 };
 
 // Double-hour index 0..11 of an hour: 23 and 0 give 0, then hours pairwise (1-2: 1 ... 21-22: 11).
 int doubleHourIndex(int hour);
+// The built-in (untranslated) names of a double hour and its animal.
 const char* earthlyBranch(int index);
 const char* zodiacAnimal(int index);
 
-constexpr const char* TIME_DIALOG_TITLE = "当前时间:";
-// "%2d时%2d分%2d秒 %s(%s)" with the double-hour name and its animal.
+// TRANSLATORS: Title of the time dialog (the 0 key).
+constexpr const char* TIME_DIALOG_TITLE = N_("当前时间:");
+// "%2d时%2d分%2d秒 %s(%s)" with the double-hour name and its animal, in the player's language.
 std::string timeText(int hour, int minute, int second);

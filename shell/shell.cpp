@@ -6,6 +6,7 @@
 
 #include "shell/keymap.h"
 #include "shell/screens.h"
+#include "shell/translate.h"
 
 void ShellHost::writeOutput(std::string_view line)
 {
@@ -115,14 +116,16 @@ void Shell::paint(Painter& painter)
 void Shell::openDialog(const DialogText& dialog)
 {
     dialogOpen_ = true;
-    host_.openDialog(dialog.title, dialog.text);
+    host_.openDialog(translate(dialog.title), translate(dialog.text));
 }
 
 void Shell::openTimeDialog()
 {
     const LocalTime t = host_.currentTime();
+    // timeText is in the player's language already.
     const std::string text = timeText(t.hour, t.minute, t.second);
-    openDialog({TIME_DIALOG_TITLE, text.c_str()});
+    dialogOpen_ = true;
+    host_.openDialog(translate(TIME_DIALOG_TITLE), text.c_str());
 }
 
 void Shell::answerDialog(int code)

@@ -31,6 +31,12 @@ man_page=$prefix/share/man/man6/pelmora.6.gz
 [ -x "$program" ] || fail "no program at $program"
 for f in "$desktop" "$metainfo" "$png" "$svg" "$man_page"; do [ -s "$f" ] || fail "missing $f"; done
 
+# The dialog catalogues and the translated name and summary of the desktop entry and the metainfo.
+for lang in en de fr es; do
+  [ -s "$prefix/share/locale/$lang/LC_MESSAGES/pelmora.mo" ] || fail "no $lang dialog catalogue installed"
+  grep -q "^Comment\[$lang\]=" "$desktop" || fail "the desktop entry has no $lang comment"
+  grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "the metainfo has no $lang summary"
+done
 desktop-file-validate "$desktop" >"$dir/dfv" 2>&1 || { cat "$dir/dfv"; fail "desktop-file-validate"; }
 [ ! -s "$dir/dfv" ] || { cat "$dir/dfv"; fail "desktop-file-validate printed hints"; }
 appstreamcli validate --no-net "$metainfo" >"$dir/asv" 2>&1 || { cat "$dir/asv"; fail "appstreamcli validate"; }
@@ -75,7 +81,7 @@ installed=$root/usr/$gamesdir/pelmora
 [ -x "$installed" ] || fail "the package has no /usr/$gamesdir/pelmora"
 for f in share/applications/pelmora.desktop share/metainfo/io.github.pelmora.Pelmora.metainfo.xml \
          share/icons/hicolor/48x48/apps/pelmora.png share/icons/hicolor/scalable/apps/pelmora.svg share/man/man6/pelmora.6.gz \
-         share/doc/pelmora/copyright share/doc/pelmora/changelog.gz; do
+         share/doc/pelmora/copyright share/doc/pelmora/changelog.gz share/locale/de/LC_MESSAGES/pelmora.mo; do
   [ -s "$root/usr/$f" ] || fail "the package lacks /usr/$f"
 done
 # The licence: MIT, in Debian's machine-readable copyright format, and named in the metainfo.

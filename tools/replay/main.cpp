@@ -11,6 +11,7 @@
 #include "imageio/background.h"
 #include "imageio/png_write.h"
 #include "platform/painter_runtime.h"
+#include "platform/translations.h"
 #include "tools/replay/runner.h"
 
 namespace {
@@ -65,6 +66,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: pelmora-replay SCRIPT   (or - for standard input; see docs/replay.md)\n");
         return argc == 2 ? 0 : 2;
     }
+    // Dialogs in the language of LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as in the window.
+    useDesktopTranslations(argv[0]);
     const bool fromStdin = std::strcmp(argv[1], "-") == 0;
     const std::string source = fromStdin ? "standard input" : argv[1];
     const int fd = fromStdin ? STDIN_FILENO : ::open(argv[1], O_RDONLY | O_CLOEXEC | O_NOCTTY);
