@@ -86,4 +86,13 @@ printf 'key Asterisk\n' > dialog.txt
 expect_failure 1 '^line 1: cannot write standard output: No space left on device$' "standard output on /dev/full"
 "$replay" dialog.txt >&- 2>err.txt; status=$?
 expect_failure 1 '^line 1: cannot write standard output: ' "a closed standard output"
+# Dialog lines are written as they come, not kept: a script of about 175 000 time dialogs (just
+# under 1 MiB) stays within 64 MiB at its peak (it once kept every line and reached 86 MB).
+python3 -c "import sys; sys.stdout.write('key 0\\n' * 174762)" > many.txt
+peak=$(python3 -c "
+import resource, subprocess, sys
+subprocess.run([sys.argv[1], 'many.txt'], stdout=subprocess.DEVNULL, check=True)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)" "$replay") || fail "the many-dialogs script failed"
+# (AddressSanitizer's shadow memory makes any figure meaningless there.)
+[ -n "${ASAN_OPTIONS:-}" ] || [ "$peak" -lt 65536 ] || fail "the many-dialogs script peaked at $peak KiB"
 echo ok

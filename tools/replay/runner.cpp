@@ -16,8 +16,11 @@ ReplayRunner::~ReplayRunner() = default;
 
 void ReplayRunner::writeOutput(std::string_view text)
 {
-    output_.append(text);
-    if (echo && outputErrno_ == 0) {
+    if (!echo) {
+        output_.append(text);
+        return;
+    }
+    if (outputErrno_ == 0) {
         errno = 0;
         if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
             outputErrno_ = errno ? errno : EIO;

@@ -25,9 +25,10 @@ public:
 
     const Picture& lastFrame() const { return renderer_.frame(); }
     const Shell& shell() const { return *shell_; }
-    // Everything the program wrote to standard output.
+    // Everything the program wrote to standard output, unless `echo` is set.
     const std::string& output() const { return output_; }
-    // Also copy the output to this process's standard output (the command-line tool does).
+    // Write the output to this process's standard output as it comes, keeping none of it (the
+    // command-line tool does, so a long script's dialog lines cost no memory).
     bool echo = false;
 
     // ShellHost: a dialog is printed; it is accepted at once, or held open for keys after
