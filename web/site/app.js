@@ -163,8 +163,8 @@
           shots[decodeURIComponent(args[0])] = canvas.toDataURL("image/png");
         } else if (kind === "c") {
           core._pelmora_set_clock(Number(args[0]), Number(args[1]), Number(args[2]));
-        } else if (kind === "h") {
-          core._pelmora_hold_dialogs(1);
+        } else if (kind === "h" || kind === "a") {
+          core._pelmora_hold_dialogs(kind === "h" ? 1 : 0);
         }
         if (!running) break;
       }
@@ -174,15 +174,46 @@
     }
   }
 
+  // The dialog language: ?lang=xx, else the browser's preferred languages (the test hook keeps the
+  // built-in texts unless asked, as pelmora-replay does under the C locale).
+  const LANGUAGES = ["en", "de", "fr", "es"];
+  function chooseLanguage() {
+    const asked = params.get("lang");
+    if (asked !== null) return LANGUAGES.includes(asked) ? asked : null;
+    if (testMode) return null;
+    for (const tag of navigator.languages || [navigator.language || ""]) {
+      const base = String(tag).toLowerCase().split("-")[0];
+      if (base === "zh") return null;
+      if (LANGUAGES.includes(base)) return base;
+    }
+    return null;
+  }
+  async function loadCatalogue() {
+    const lang = chooseLanguage();
+    if (!lang) return;
+    try {
+      const response = await fetch("locale/" + lang + ".mo");
+      if (!response.ok) return;
+      const bytes = new Uint8Array(await response.arrayBuffer());
+      const at = core._malloc(bytes.length);
+      core.HEAPU8.set(bytes, at);
+      core._pelmora_use_catalogue(at, bytes.length);
+      core._free(at);
+    } catch (e) {
+      console.warn("pelmora: no dialog catalogue for " + lang + "; dialogs keep their built-in texts");
+    }
+  }
+
   // Loading: the module calls onRuntimeInitialized once the wasm is ready.
   window.Module = window.Module || {};
-  function ready() {
+  async function ready() {
     core = window.Module;
-    if (testMode) core._pelmora_hold_dialogs(0), core._pelmora_set_test_mode(1);
+    if (testMode) { core._pelmora_set_test_mode(1); core._pelmora_hold_dialogs(0); }
     core._pelmora_start();
-    running = true;
     present();
     start();
+    // The first frame is on the canvas; the catalogue only matters once a dialog opens.
+    await loadCatalogue();
     window.pelmora = { replay, press, tick: () => tick(), ready: true };
     document.dispatchEvent(new Event("pelmora-ready"));
   }

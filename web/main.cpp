@@ -1,0 +1,245 @@
+// The browser host: the shell and the software-painted frame behind a few functions the page calls.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "common/picture.h"
+#include "render/frame.h"
+#include "shell/shell.h"
+#include "tools/replay/script.h"
+#include "web/catalogue.h"
+
+namespace {
+
+// Calls into the page (web/site/app.js, window.pelmoraHost).
+EM_JS(void, pageOpenDialog, (const char* title, const char* text),
+      { window.pelmoraHost.openDialog(UTF8ToString(title), UTF8ToString(text)); });
+EM_JS(void, pageDismissDialog, (), { window.pelmoraHost.closeDialog(); });
+EM_JS(void, pageWrite, (const char* line, int length), { window.pelmoraHost.write(UTF8ToString(line, length)); });
+EM_JS(void, pageQuit, (), { window.pelmoraHost.quit(); });
+EM_JS(int, pageNow, (), {
+    const t = window.pelmoraHost.now();
+    return t[0] * 3600 + t[1] * 60 + t[2];
+});
+
+class WebHost : public ShellHost {
+public:
+    WebHost() : renderer_(blackBackground()) {}
+
+    void openDialog(const char* title, const char* text) override
+    {
+        pageOpenDialog(title, text);
+        // As pelmora-replay does by default: the test hook's dialogs close at once, accepted.
+        if (testMode && !holdDialogs)
+            acceptPending_ = true;
+    }
+    void dismissDialog() override { pageDismissDialog(); }
+    void requestRepaint() override { repaintPending_ = true; }
+    void requestQuit() override
+    {
+        quit_ = true;
+        pageQuit();
+    }
+    LocalTime currentTime() override
+    {
+        if (clockSet)
+            return clock;
+        const int s = pageNow();
+        return {s / 3600, s / 60 % 60, s % 60};
+    }
+    void writeOutput(std::string_view line) override { pageWrite(line.data(), int(line.size())); }
+
+    // What the window does after each event: close an auto-accepted dialog, repaint if asked.
+    void settle()
+    {
+        if (acceptPending_ && shell && shell->dialogOpen()) {
+            acceptPending_ = false;
+            pageDismissDialog();
+            shell->closeDialog(1);
+        }
+        acceptPending_ = false;
+        if (repaintPending_ && shell) {
+            repaintPending_ = false;
+            renderer_.render([this](Painter& p) { shell->paint(p); });
+            toRgba(renderer_.frame());
+            ++serial;
+        }
+    }
+
+    std::unique_ptr<Shell> shell;
+    bool quit_ = false;
+    bool testMode = false;
+    bool holdDialogs = false;
+    bool clockSet = false;
+    LocalTime clock{12, 0, 0};
+    uint32_t serial = 0;
+    uint8_t rgba[PICTURE_WIDTH * PICTURE_HEIGHT * 4] = {};
+
+private:
+    static const Picture& blackBackground()
+    {
+        static const auto black = std::make_unique<Picture>();
+        for (uint32_t& p : black->pixels)
+            p = 0xff000000u;
+        return *black;
+    }
+    // The canvas takes bytes R, G, B, A.
+    void toRgba(const Picture& frame)
+    {
+        uint8_t* out = rgba;
+        for (const uint32_t p : frame.pixels) {
+            *out++ = uint8_t(p >> 16);
+            *out++ = uint8_t(p >> 8);
+            *out++ = uint8_t(p);
+            *out++ = 255;
+        }
+    }
+
+    FrameRenderer renderer_;
+    bool repaintPending_ = true;
+    bool acceptPending_ = false;
+};
+
+WebHost* host = nullptr;
+std::string compiled;
+
+bool running()
+{
+    return host && host->shell && !host->quit_;
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void pelmora_start()
+{
+    if (host)
+        return;
+    host = new WebHost();
+    useBrowserTranslations();
+    host->shell = std::make_unique<Shell>(*host);
+    host->requestRepaint();
+    host->settle();
+}
+
+EMSCRIPTEN_KEEPALIVE void pelmora_set_test_mode(int on)
+{
+    if (host)
+        host->testMode = on != 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void pelmora_hold_dialogs(int on)
+{
+    if (host)
+        host->holdDialogs = on != 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void pelmora_set_clock(int hour, int minute, int second)
+{
+    if (!host)
+        return;
+    host->clockSet = true;
+    host->clock = {hour, minute, second};
+}
+
+EMSCRIPTEN_KEEPALIVE void pelmora_key(int code)
+{
+    if (!running())
+        return;
+    host->shell->keyPress(code);
+    if (!host->quit_)
+        host->settle();
+}
+
+EMSCRIPTEN_KEEPALIVE void pelmora_tick()
+{
+    if (!running())
+        return;
+    host->shell->timerTick();
+    host->settle();
+}
+
+EMSCRIPTEN_KEEPALIVE void pelmora_focus_lost()
+{
+    if (!running())
+        return;
+    host->shell->focusLost();
+    host->settle();
+}
+
+// The page's OK and Cancel buttons.
+EMSCRIPTEN_KEEPALIVE void pelmora_dialog_result(int result)
+{
+    if (!running() || !host->shell->dialogOpen())
+        return;
+    pageDismissDialog();
+    host->shell->closeDialog(result ? 1 : 0);
+    host->settle();
+}
+
+EMSCRIPTEN_KEEPALIVE const uint8_t* pelmora_frame_rgba()
+{
+    return host ? host->rgba : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE uint32_t pelmora_frame_serial()
+{
+    return host ? host->serial : 0;
+}
+
+// A replay script checked as pelmora-replay checks it and turned into one step a line for the
+// page's test hook: "k CODE...", "t N", "s NAME" (percent-encoded), "c H M S", "h" / "a"
+// (dialogs hold / accept); or "error line N: ..." when the script is refused.
+EMSCRIPTEN_KEEPALIVE const char* pelmora_script_compile(const char* text)
+{
+    const ReplayScript script = parseReplayScript(text ? text : "");
+    compiled.clear();
+    if (!script.error.empty()) {
+        compiled = "error " + script.error;
+        return compiled.c_str();
+    }
+    char number[32];
+    for (const ReplayStep& step : script.steps) {
+        switch (step.kind) {
+        case ReplayStep::Key:
+            compiled += 'k';
+            for (int code : step.keys) {
+                std::snprintf(number, sizeof number, " %d", code);
+                compiled += number;
+            }
+            break;
+        case ReplayStep::Tick:
+            std::snprintf(number, sizeof number, "t %ld", step.ticks);
+            compiled += number;
+            break;
+        case ReplayStep::Shot:
+            compiled += "s ";
+            for (unsigned char c : step.file) {
+                const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                   c == '.' || c == '-' || c == '_';
+                if (plain) {
+                    compiled += char(c);
+                } else {
+                    std::snprintf(number, sizeof number, "%%%02X", c);
+                    compiled += number;
+                }
+            }
+            break;
+        case ReplayStep::Clock:
+            std::snprintf(number, sizeof number, "c %d %d %d", step.hour, step.minute, step.second);
+            compiled += number;
+            break;
+        case ReplayStep::Dialogs:
+            compiled += step.holdDialogs ? "h" : "a";
+            break;
+        }
+        compiled += '\n';
+    }
+    return compiled.c_str();
+}
+
+} // extern "C"
