@@ -1,5 +1,6 @@
 // Frame benchmarks: one full repaint per screen as the window does it, the same through the
-// reference adapter, and the plain-copy floor; each reports its ratio to the floor.
+// reference adapter and through the software painter, the painting alone both ways, and the
+// plain-copy floor; each reports its ratio to the floor.
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include "bench/floor.h"
 #include "bench/reference_painter.h"
 #include "bench/scenes.h"
+#include "bench/software_frame.h"
 
 namespace {
 
@@ -66,6 +68,50 @@ void frameThroughReference(benchmark::State& state, SceneId id)
     addAllocationsPerFrame(state, frame);
 }
 
+void frameThroughSoftware(benchmark::State& state, SceneId id)
+{
+    auto scene = makeScene(id);
+    QImage surface = makeWindowSurface();
+    SoftwareFrame software(*scene);
+    const QImage shown = software.shown();
+    auto frame = [&] {
+        software.render();
+        showFrameOnSurface(shown, surface);
+    };
+    frame();
+    timedLoopWithFloorRatio(state, [&] {
+        frame();
+        benchmark::DoNotOptimize(surface.constBits());
+    });
+    addAllocationsPerFrame(state, frame);
+}
+
+// The painting alone: FrameRenderer with QtPainter, or the software painter, without the surface.
+void paintThroughQt(benchmark::State& state, SceneId id)
+{
+    auto scene = makeScene(id);
+    auto frame = [&] { scene->renderer.render(*scene->shell); };
+    frame();
+    timedLoopWithFloorRatio(state, [&] {
+        frame();
+        benchmark::DoNotOptimize(scene->renderer.frame().constBits());
+    });
+    addAllocationsPerFrame(state, frame);
+}
+
+void paintThroughSoftware(benchmark::State& state, SceneId id)
+{
+    auto scene = makeScene(id);
+    SoftwareFrame software(*scene);
+    auto frame = [&] { software.render(); };
+    frame();
+    timedLoopWithFloorRatio(state, [&] {
+        frame();
+        benchmark::DoNotOptimize(software.picture().pixels);
+    });
+    addAllocationsPerFrame(state, frame);
+}
+
 void floorCopy(benchmark::State& state)
 {
     QImage picture(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGB32);
@@ -87,4 +133,10 @@ void registerFrameBenchmarks()
         benchmark::RegisterBenchmark((std::string("frame/") + s.name).c_str(), frameAsWindow, s.id);
     for (const SceneName& s : frameScenes())
         benchmark::RegisterBenchmark((std::string("frame_reference/") + s.name).c_str(), frameThroughReference, s.id);
+    for (const SceneName& s : frameScenes())
+        benchmark::RegisterBenchmark((std::string("frame_software/") + s.name).c_str(), frameThroughSoftware, s.id);
+    for (const SceneName& s : frameScenes())
+        benchmark::RegisterBenchmark((std::string("paint_qt/") + s.name).c_str(), paintThroughQt, s.id);
+    for (const SceneName& s : frameScenes())
+        benchmark::RegisterBenchmark((std::string("paint_software/") + s.name).c_str(), paintThroughSoftware, s.id);
 }

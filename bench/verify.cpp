@@ -1,4 +1,4 @@
-// Renders each scene through FrameRenderer and through the reference adapter and compares pixels.
+// Renders each scene through FrameRenderer, the reference adapter and the software painter and compares pixels.
 #include "common/random.h"
 #include "bench/verify.h"
 
@@ -9,6 +9,8 @@
 
 #include "bench/reference_painter.h"
 #include "bench/scenes.h"
+#include "common/picture.h"
+#include "render/software_painter.h"
 
 int verifyAdapterMatchesReference()
 {
@@ -30,6 +32,16 @@ int verifyAdapterMatchesReference()
                     ++pixels;
         if (pixels != 0) {
             std::fprintf(stderr, "pelmora-bench: %s: %d pixels differ from the reference adapter\n", s.name, pixels);
+            ++differing;
+        }
+
+        seedRandom(7);
+        static Picture software;
+        std::memcpy(software.pixels, scene->renderer.background().constBits(), sizeof software.pixels);
+        SoftwarePainter painter(software);
+        scene->shell->paint(painter);
+        if (std::memcmp(software.pixels, reference.constBits(), sizeof software.pixels) != 0) {
+            std::fprintf(stderr, "pelmora-bench: %s: the software painter's picture differs from the reference adapter's\n", s.name);
             ++differing;
         }
     }

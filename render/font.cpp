@@ -1,11 +1,9 @@
 // Text layout over the generated font tables: characters, ligatures, advances and kerning pairs.
 #include "render/font.h"
 
-char characterAt(std::string_view utf8, size_t& byte)
+char otherCharacterAt(std::string_view utf8, size_t& byte)
 {
     const auto lead = static_cast<unsigned char>(utf8[byte++]);
-    if (lead >= 0x20 && lead <= 0x7e)
-        return char(lead);
     int continuation = 0;
     if (lead >= 0xc2 && lead <= 0xdf)
         continuation = 1;
@@ -21,38 +19,37 @@ char characterAt(std::string_view utf8, size_t& byte)
     return REPLACEMENT_CHARACTER;
 }
 
-GlyphCursor::GlyphCursor(std::string_view utf8) : tables_(fontTables()), text_(utf8) {}
-
-void GlyphCursor::refill()
+GlyphCursor::GlyphCursor(std::string_view utf8) : tables_(fontTables()), text_(utf8)
 {
-    while (aheadCount_ < MAX_LIGATURE_LENGTH && byte_ < text_.size())
-        ahead_[aheadCount_++] = characterAt(text_, byte_);
+    for (int i = 0; i < tables_.ligatureCount; ++i) {
+        const char first = tables_.ligatures[i].text[0];
+        ligatureStarts_[(first >> 6) & 1] |= uint64_t(1) << (first & 63);
+    }
 }
 
 int GlyphCursor::takeGlyph()
 {
-    refill();
-    if (aheadCount_ == 0)
+    if (byte_ >= text_.size())
         return -1;
-    int glyph = ahead_[0] - ' ';
-    int used = 1;
-    for (int i = 0; i < tables_.ligatureCount; ++i) {
-        const LigatureEntry& lig = tables_.ligatures[i];
-        if (lig.text[0] != ahead_[0] || lig.length > aheadCount_)
-            continue;
-        int matched = 1;
-        while (matched < lig.length && lig.text[matched] == ahead_[matched])
-            ++matched;
-        if (matched == lig.length) {
-            glyph = lig.glyph;
-            used = lig.length;
-            break;
+    size_t after = byte_;
+    const char c = characterAt(text_, after);
+    if (startsLigature(c)) {
+        for (int i = 0; i < tables_.ligatureCount; ++i) {
+            const LigatureEntry& lig = tables_.ligatures[i];
+            if (lig.text[0] != c || lig.length > MAX_LIGATURE_LENGTH)
+                continue;
+            size_t end = after;
+            int matched = 1;
+            while (matched < lig.length && end < text_.size() && characterAt(text_, end) == lig.text[matched])
+                ++matched;
+            if (matched == lig.length) {
+                byte_ = end;
+                return lig.glyph;
+            }
         }
     }
-    for (int i = used; i < aheadCount_; ++i)
-        ahead_[i - used] = ahead_[i];
-    aheadCount_ -= used;
-    return glyph;
+    byte_ = after;
+    return c - ' ';
 }
 
 bool GlyphCursor::next(PlacedGlyph& out)

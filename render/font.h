@@ -26,15 +26,14 @@ public:
     bool next(PlacedGlyph& out);
 
 private:
-    // The next glyph of the characters ahead, or -1 at the end of the text.
+    // The glyph of the characters at byte_, moving past them; -1 at the end of the text.
     int takeGlyph();
-    void refill();
+    bool startsLigature(char c) const { return (ligatureStarts_[(c >> 6) & 1] >> (c & 63)) & 1; }
 
     const FontTables& tables_;
     std::string_view text_;
     size_t byte_ = 0;
-    char ahead_[MAX_LIGATURE_LENGTH] = {};
-    int aheadCount_ = 0;
+    uint64_t ligatureStarts_[2] = {}; // one bit for each character a ligature begins with
     int glyph_ = -1;
     bool started_ = false;
     int64_t x_ = 0;
@@ -47,4 +46,13 @@ int64_t laidOutWidth(std::string_view utf8);
 int lineHeight();
 
 // The character the bytes at `byte` stand for (see REPLACEMENT_CHARACTER); moves `byte` past them.
-char characterAt(std::string_view utf8, size_t& byte);
+char otherCharacterAt(std::string_view utf8, size_t& byte);
+inline char characterAt(std::string_view utf8, size_t& byte)
+{
+    const char c = utf8[byte];
+    if (c >= ' ' && c <= '~') {
+        ++byte;
+        return c;
+    }
+    return otherCharacterAt(utf8, byte);
+}

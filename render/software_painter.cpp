@@ -2,6 +2,8 @@
 #include "render/software_painter.h"
 
 #include <algorithm>
+#include <cstring>
+#include <cwchar>
 
 #include "render/ellipses.h"
 #include "render/font.h"
@@ -22,6 +24,29 @@ bool isEmpty(const Area& a)
     return a.left >= a.right || a.top >= a.bottom;
 }
 
+// Sets `count` pixels from `line` to `value`: four at a time for short stretches (cells, strips,
+// text runs), the C library's wide-character fill for long ones.
+inline void fillPixels(uint32_t* line, int64_t count, uint32_t value)
+{
+    if (count < 4) {
+        for (int64_t i = 0; i < count; ++i)
+            line[i] = value;
+        return;
+    }
+    if (count >= 64) {
+        static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+        std::wmemset(reinterpret_cast<wchar_t*>(line), wchar_t(value), size_t(count));
+        return;
+    }
+    using FourPixels = uint32_t __attribute__((vector_size(16)));
+    const FourPixels four = {value, value, value, value};
+    int64_t i = 0;
+    for (; i + 4 <= count; i += 4)
+        std::memcpy(line + i, &four, sizeof four);
+    if (i < count)
+        std::memcpy(line + count - 4, &four, sizeof four);
+}
+
 // A glyph's pixels never start further left of its pen position than this (the font tables' tests check it).
 constexpr int64_t GLYPH_LEFT_REACH = 16;
 
@@ -34,8 +59,17 @@ void SoftwarePainter::setPen(Rgb colour)
 
 void SoftwarePainter::fill(const Area& a, uint32_t value)
 {
-    for (int row = a.top; row < a.bottom; ++row)
-        std::fill(picture_.row(row) + a.left, picture_.row(row) + a.right, value);
+    const int top = a.top, bottom = a.bottom, left = a.left, width = a.right - a.left;
+    if (width <= 0 || top >= bottom)
+        return;
+    if (width == Picture::width) {
+        // Whole rows lie one after another: one fill.
+        fillPixels(picture_.row(top), int64_t(bottom - top) * Picture::width, value);
+        return;
+    }
+    uint32_t* line = picture_.row(top) + left;
+    for (int row = top; row < bottom; ++row, line += Picture::width)
+        fillPixels(line, width, value);
 }
 
 void SoftwarePainter::fillRect(int x, int y, int w, int h, Rgb colour)
@@ -70,7 +104,7 @@ void SoftwarePainter::drawRuns(const TableRun* runs, int count, int64_t x, int64
         const int64_t begin = std::max<int64_t>(x + run.begin, clip.left);
         const int64_t end = std::min<int64_t>(x + run.end, clip.right);
         if (begin < end)
-            std::fill(picture_.row(int(row)) + begin, picture_.row(int(row)) + end, pen_);
+            fillPixels(picture_.row(int(row)) + begin, end - begin, pen_);
     }
 }
 
@@ -96,7 +130,7 @@ void SoftwarePainter::drawEllipse(int x, int y, int w, int h)
             const int64_t begin = std::max<int64_t>(x + outline.begin[i], visible.left);
             const int64_t end = std::min<int64_t>(x + outline.end[i], visible.right);
             if (begin < end)
-                std::fill(picture_.row(row) + begin, picture_.row(row) + end, pen_);
+                fillPixels(picture_.row(row) + begin, end - begin, pen_);
         }
     }
 }
@@ -105,20 +139,44 @@ void SoftwarePainter::drawText(int x, int y, int w, int h, std::string_view utf8
 {
     if (w <= 0 || h <= 0)
         return;
-    // Like QPainter: a text is clipped to its box only when its laid-out line does not fit in it.
-    const bool fits = laidOutWidth(utf8) <= w && lineHeight() <= h;
+    const FontTables& t = fontTables();
+    // One pass lays the text out, keeping the glyphs of all but very long texts; the laid-out
+    // width then decides the clip: like QPainter, a text is clipped to its box only when its
+    // laid-out line does not fit in it.
+    constexpr int KEPT = 64;
+    PlacedGlyph kept[KEPT];
+    int keptCount = 0;
+    bool allKept = true;
+    PlacedGlyph glyph, last{-1, 0};
+    for (GlyphCursor cursor(utf8); cursor.next(glyph);) {
+        if (keptCount < KEPT)
+            kept[keptCount++] = glyph;
+        else
+            allKept = false;
+        last = glyph;
+    }
+    if (last.glyph < 0)
+        return;
+    const bool fits = last.x + t.glyphs[last.glyph].lineWidth <= w && t.lineHeight <= h;
     const Area clip = fits ? Area{0, 0, Picture::width, Picture::height} : visiblePart(x, y, w, h);
     if (isEmpty(clip))
         return;
-    const FontTables& t = fontTables();
-    GlyphCursor cursor(utf8);
-    PlacedGlyph glyph;
-    while (cursor.next(glyph)) {
-        const int64_t penX = x + glyph.x;
-        // Pens only move right: once a glyph starts past the clip, so do all after it.
+    // Pens only move right: once a glyph starts past the clip, so do all after it.
+    auto draw = [&](const PlacedGlyph& g) {
+        const int64_t penX = x + g.x;
         if (penX - GLYPH_LEFT_REACH >= clip.right)
-            break;
-        const GlyphEntry& g = t.glyphs[glyph.glyph];
-        drawRuns(t.runs + g.firstRun, g.runCount, penX, y, clip);
+            return false;
+        const GlyphEntry& entry = t.glyphs[g.glyph];
+        drawRuns(t.runs + entry.firstRun, entry.runCount, penX, y, clip);
+        return true;
+    };
+    if (allKept) {
+        for (int i = 0; i < keptCount; ++i)
+            if (!draw(kept[i]))
+                return;
+        return;
     }
+    for (GlyphCursor cursor(utf8); cursor.next(glyph);)
+        if (!draw(glyph))
+            return;
 }
