@@ -45,8 +45,10 @@ int64_t laidOutWidth(std::string_view utf8);
 // The laid-out height of every line.
 int lineHeight();
 
-// The character the bytes at `byte` stand for (see REPLACEMENT_CHARACTER); moves `byte` past them.
+// characterAt for a byte outside printable ASCII: the replacement, past the bytes it stands for.
 char otherCharacterAt(std::string_view utf8, size_t& byte);
+
+// The character the bytes at `byte` stand for (see REPLACEMENT_CHARACTER); moves `byte` past them.
 inline char characterAt(std::string_view utf8, size_t& byte)
 {
     const char c = utf8[byte];

@@ -45,8 +45,9 @@ TEST(SoftwarePainterText, EveryPrintablePairMatchesTheQtAdapterInBoxesThatFitAnd
             pairs.push_back({char(a), char(b)});
     // 128 pairs a picture in cells of 30 x 20; then the same in boxes too small, so clipped to them.
     constexpr int PER_PICTURE = 8 * 16;
-    for (const auto& [boxW, boxH] : {std::pair{30, 20}, {7, 10}})
+    for (const auto& box : {std::pair{30, 20}, {7, 10}})
         for (size_t first = 0; first < pairs.size(); first += PER_PICTURE) {
+            const int boxW = box.first, boxH = box.second;
             PicturePair pair;
             pair.draw([&](Painter& p) {
                 p.setPen(RGB_WHITE);
@@ -70,8 +71,9 @@ TEST(SoftwarePainterText, ScreenTextsMatchTheQtAdapterInTheirBoxesAtTheFitLimits
         // Exactly the laid-out size fits; one pixel less either way clips.
         for (auto [w, h] : {std::pair{0, 0}, {-1, 0}, {0, -1}, {1, 1}})
             boxes.push_back({laidOut.width() + w, laidOut.height() + h});
-        for (const auto& [w, h] : boxes)
+        for (const auto& box : boxes)
             for (const auto& place : PLACES) {
+                const int w = box.first, h = box.second;
                 PicturePair pair;
                 pair.draw([&](Painter& p) {
                     p.setPen(RGB_GREEN);
