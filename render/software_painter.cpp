@@ -144,13 +144,16 @@ void SoftwarePainter::drawText(int x, int y, int w, int h, std::string_view utf8
     // width then decides the clip: like QPainter, a text is clipped to its box only when its
     // laid-out line does not fit in it.
     constexpr int KEPT = 64;
-    PlacedGlyph kept[KEPT];
+    struct KeptGlyph {
+        int glyph;
+        int64_t x;
+    } kept[KEPT]; // left uninitialised: filled before it is read
     int keptCount = 0;
     bool allKept = true;
     PlacedGlyph glyph, last{-1, 0};
     for (GlyphCursor cursor(utf8); cursor.next(glyph);) {
         if (keptCount < KEPT)
-            kept[keptCount++] = glyph;
+            kept[keptCount++] = {glyph.glyph, glyph.x};
         else
             allKept = false;
         last = glyph;
@@ -162,21 +165,21 @@ void SoftwarePainter::drawText(int x, int y, int w, int h, std::string_view utf8
     if (isEmpty(clip))
         return;
     // Pens only move right: once a glyph starts past the clip, so do all after it.
-    auto draw = [&](const PlacedGlyph& g) {
-        const int64_t penX = x + g.x;
+    auto draw = [&](int glyphIndex, int64_t glyphX) {
+        const int64_t penX = x + glyphX;
         if (penX - GLYPH_LEFT_REACH >= clip.right)
             return false;
-        const GlyphEntry& entry = t.glyphs[g.glyph];
+        const GlyphEntry& entry = t.glyphs[glyphIndex];
         drawRuns(t.runs + entry.firstRun, entry.runCount, penX, y, clip);
         return true;
     };
     if (allKept) {
         for (int i = 0; i < keptCount; ++i)
-            if (!draw(kept[i]))
+            if (!draw(kept[i].glyph, kept[i].x))
                 return;
         return;
     }
     for (GlyphCursor cursor(utf8); cursor.next(glyph);)
-        if (!draw(glyph))
+        if (!draw(glyph.glyph, glyph.x))
             return;
 }
