@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "platform/frame.h"
+#include "render/frame.h"
 #include "platform/zmainwidget.h"
 #include "platform/zmessagedlg.h"
 #include "shell/shell.h"

@@ -1,5 +1,6 @@
-// Frame benchmarks: one full repaint per screen as the window does it, the same through the
-// reference adapter, and the plain-copy floor; each reports its ratio to the floor.
+// Frame benchmarks: one full repaint per screen as the window does it (the software renderer), the
+// same through the reference adapter and through the Qt adapter, the painting alone through the
+// software renderer and the Qt adapter, and the plain-copy floor; each reports its ratio to the floor.
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include "bench/floor.h"
 #include "bench/reference_painter.h"
 #include "bench/scenes.h"
+#include "bench/qt_frame.h"
 
 namespace {
 
@@ -66,6 +68,50 @@ void frameThroughReference(benchmark::State& state, SceneId id)
     addAllocationsPerFrame(state, frame);
 }
 
+void frameThroughQt(benchmark::State& state, SceneId id)
+{
+    auto scene = makeScene(id);
+    QImage surface = makeWindowSurface();
+    QtFrame qt(*scene);
+    const QImage shown = qt.shown();
+    auto frame = [&] {
+        qt.render();
+        showFrameOnSurface(shown, surface);
+    };
+    frame();
+    timedLoopWithFloorRatio(state, [&] {
+        frame();
+        benchmark::DoNotOptimize(surface.constBits());
+    });
+    addAllocationsPerFrame(state, frame);
+}
+
+// The painting alone: FrameRenderer (the software renderer), or the Qt adapter, without the surface.
+void paintThroughSoftware(benchmark::State& state, SceneId id)
+{
+    auto scene = makeScene(id);
+    auto frame = [&] { renderScene(*scene); };
+    frame();
+    timedLoopWithFloorRatio(state, [&] {
+        frame();
+        benchmark::DoNotOptimize(scene->renderer.frame().pixels);
+    });
+    addAllocationsPerFrame(state, frame);
+}
+
+void paintThroughQt(benchmark::State& state, SceneId id)
+{
+    auto scene = makeScene(id);
+    QtFrame qt(*scene);
+    auto frame = [&] { qt.render(); };
+    frame();
+    timedLoopWithFloorRatio(state, [&] {
+        frame();
+        benchmark::DoNotOptimize(qt.picture().pixels);
+    });
+    addAllocationsPerFrame(state, frame);
+}
+
 void floorCopy(benchmark::State& state)
 {
     QImage picture(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGB32);
@@ -87,4 +133,10 @@ void registerFrameBenchmarks()
         benchmark::RegisterBenchmark((std::string("frame/") + s.name).c_str(), frameAsWindow, s.id);
     for (const SceneName& s : frameScenes())
         benchmark::RegisterBenchmark((std::string("frame_reference/") + s.name).c_str(), frameThroughReference, s.id);
+    for (const SceneName& s : frameScenes())
+        benchmark::RegisterBenchmark((std::string("frame_qt/") + s.name).c_str(), frameThroughQt, s.id);
+    for (const SceneName& s : frameScenes())
+        benchmark::RegisterBenchmark((std::string("paint_qt/") + s.name).c_str(), paintThroughQt, s.id);
+    for (const SceneName& s : frameScenes())
+        benchmark::RegisterBenchmark((std::string("paint_software/") + s.name).c_str(), paintThroughSoftware, s.id);
 }

@@ -13,6 +13,7 @@
 #include "bench/floor.h"
 #include "bench/reference_painter.h"
 #include "bench/scenes.h"
+#include "bench/qt_frame.h"
 
 int renderFramesForProfile(std::string_view spec)
 {
@@ -21,6 +22,7 @@ int renderFramesForProfile(std::string_view spec)
     const std::string rest(colon == std::string_view::npos ? std::string_view("100") : spec.substr(colon + 1));
     const int count = std::atoi(rest.c_str());
     const bool reference = rest.find(":reference") != std::string::npos;
+    const bool qt = rest.find(":qt") != std::string::npos;
     QImage surface = makeWindowSurface();
     if (name == "floor") {
         QImage picture(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGB32);
@@ -37,7 +39,14 @@ int renderFramesForProfile(std::string_view spec)
             continue;
         auto scene = makeScene(s.id);
         QImage picture(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGB32);
+        QtFrame qtFrame(*scene);
+        const QImage shown = qtFrame.shown();
         auto frame = [&] {
+            if (qt) {
+                qtFrame.render();
+                showFrameOnSurface(shown, surface);
+                return;
+            }
             if (!reference) {
                 renderScene(*scene);
                 showFrameOnSurface(scene->renderer.frame(), surface);

@@ -8,7 +8,7 @@
 
 #include "games/block/block.h"
 #include "imageio/background.h"
-#include "platform/frame.h"
+#include "render/frame.h"
 #include "shell/shell.h"
 
 // Draws the scene's showing screen into its renderer's frame, as a repaint does.

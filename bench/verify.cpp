@@ -1,4 +1,4 @@
-// Renders each scene through FrameRenderer and through the reference adapter and compares pixels.
+// Renders each scene through FrameRenderer (the software renderer), the reference adapter and the Qt adapter and compares pixels.
 #include "common/random.h"
 #include "bench/verify.h"
 
@@ -9,6 +9,8 @@
 
 #include "bench/reference_painter.h"
 #include "bench/scenes.h"
+#include "bench/qt_frame.h"
+#include "common/picture.h"
 #include "platform/picture_image.h"
 
 int verifyAdapterMatchesReference()
@@ -31,6 +33,14 @@ int verifyAdapterMatchesReference()
                     ++pixels;
         if (pixels != 0) {
             std::fprintf(stderr, "pelmora-bench: %s: %d pixels differ from the reference adapter\n", s.name, pixels);
+            ++differing;
+        }
+
+        seedRandom(7);
+        QtFrame qt(*scene);
+        qt.render();
+        if (std::memcmp(qt.picture().pixels, reference.constBits(), sizeof qt.picture().pixels) != 0) {
+            std::fprintf(stderr, "pelmora-bench: %s: the Qt adapter's picture differs from the reference adapter's\n", s.name);
             ++differing;
         }
     }

@@ -10,7 +10,6 @@
 
 #include "imageio/background.h"
 #include "imageio/png_write.h"
-#include "platform/painter_runtime.h"
 #include "platform/translations.h"
 #include "tools/replay/runner.h"
 
@@ -92,7 +91,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", script.error.c_str());
         return 2;
     }
-    const PainterRuntime painter(argv[0]);
     ReplayRunner runner(loadBackground("gamebg.png"));
     runner.echo = true;
     return runner.run(script, [](const std::string& file, const Picture& frame, std::string& error) {

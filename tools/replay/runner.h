@@ -7,7 +7,7 @@
 
 #include "common/picture.h"
 #include "shell/shell.h"
-#include "platform/frame.h"
+#include "render/frame.h"
 #include "tools/replay/script.h"
 
 class ReplayRunner : public ShellHost {

@@ -31,17 +31,15 @@ public:
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    // Copies the background into the frame and lets `paint` draw on it; allocates nothing.
+    // Copies the background into the frame and lets `paint` draw on it through the software
+    // painter; allocates nothing.
     void render(PaintFunction paint);
     const Picture& frame() const { return *frame_; }
     const Picture& background() const { return *background_; }
 
 private:
-    struct Canvas; // the painter's view of the frame's pixels
-
     std::unique_ptr<Picture> background_;
     std::unique_ptr<Picture> frame_;
-    std::unique_ptr<Canvas> canvas_;
     // A background of one colour (the black picture of a missing gamebg.png) is filled, not copied.
     bool uniformBackground_ = false;
     uint32_t backgroundPixel_ = 0;

@@ -1,0 +1,60 @@
+// Text layout in the program's font: the glyphs a text is drawn with, where each stands, how wide the line is.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "render/tables.h"
+
+// Texts are UTF-8. Printable ASCII (' ' .. '~') is drawn as itself; every other character is laid
+// out and drawn as this one: a control byte or DEL, a UTF-8 sequence (a lead byte with the
+// continuation bytes it announces, as far as they are present), and any stray byte.
+constexpr char REPLACEMENT_CHARACTER = '?';
+
+struct PlacedGlyph {
+    int glyph = 0;   // index into fontTables().glyphs
+    int64_t x = 0;   // pen position, pixels right of the text's left edge
+};
+
+// Walks a text's glyphs left to right: ligatures replace the characters they join (longest
+// first), and each glyph advances the pen by its advance or the kerning pair it makes with the next.
+class GlyphCursor {
+public:
+    explicit GlyphCursor(std::string_view utf8);
+    // The next glyph and its pen position; false after the last one.
+    bool next(PlacedGlyph& out);
+
+private:
+    // The glyph of the characters at byte_, moving past them; -1 at the end of the text.
+    int takeGlyph();
+    bool startsLigature(char c) const { return (ligatureStarts_[(c >> 6) & 1] >> (c & 63)) & 1; }
+
+    const FontTables& tables_;
+    std::string_view text_;
+    size_t byte_ = 0;
+    uint64_t ligatureStarts_[2] = {}; // one bit for each character a ligature begins with
+    int glyph_ = -1;
+    bool started_ = false;
+    int64_t x_ = 0;
+};
+
+// The laid-out width of a text's line: the last glyph's pen position plus its line width (0 when empty).
+int64_t laidOutWidth(std::string_view utf8);
+
+// The laid-out height of every line.
+int lineHeight();
+
+// characterAt for a byte outside printable ASCII: the replacement, past the bytes it stands for.
+char otherCharacterAt(std::string_view utf8, size_t& byte);
+
+// The character the bytes at `byte` stand for (see REPLACEMENT_CHARACTER); moves `byte` past them.
+inline char characterAt(std::string_view utf8, size_t& byte)
+{
+    const char c = utf8[byte];
+    if (c >= ' ' && c <= '~') {
+        ++byte;
+        return c;
+    }
+    return otherCharacterAt(utf8, byte);
+}

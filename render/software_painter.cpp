@@ -1,0 +1,185 @@
+// Software painter: fills, outlines, table-driven ellipses and texts written into the picture's pixels.
+#include "render/software_painter.h"
+
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
+
+#include "render/ellipses.h"
+#include "render/font.h"
+
+namespace {
+
+using Area = SoftwarePainter::Area;
+
+// The part of the box (x, y, w, h) inside the picture; empty (left >= right) when none is.
+Area visiblePart(int64_t x, int64_t y, int64_t w, int64_t h)
+{
+    return Area{int(std::clamp<int64_t>(x, 0, Picture::width)), int(std::clamp<int64_t>(y, 0, Picture::height)),
+                int(std::clamp<int64_t>(x + w, 0, Picture::width)), int(std::clamp<int64_t>(y + h, 0, Picture::height))};
+}
+
+bool isEmpty(const Area& a)
+{
+    return a.left >= a.right || a.top >= a.bottom;
+}
+
+// Sets `count` pixels from `line` to `value`: four at a time for short stretches (cells, strips,
+// text runs), the C library's wide-character fill for long ones.
+inline void fillPixels(uint32_t* line, int64_t count, uint32_t value)
+{
+    if (count < 4) {
+        for (int64_t i = 0; i < count; ++i)
+            line[i] = value;
+        return;
+    }
+    if (count >= 64) {
+        static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+        std::wmemset(reinterpret_cast<wchar_t*>(line), wchar_t(value), size_t(count));
+        return;
+    }
+    using FourPixels = uint32_t __attribute__((vector_size(16)));
+    const FourPixels four = {value, value, value, value};
+    int64_t i = 0;
+    for (; i + 4 <= count; i += 4)
+        std::memcpy(line + i, &four, sizeof four);
+    if (i < count)
+        std::memcpy(line + count - 4, &four, sizeof four);
+}
+
+// A glyph's pixels never start further left of its pen position than this (the font tables' tests check it).
+constexpr int64_t GLYPH_LEFT_REACH = 16;
+
+} // namespace
+
+void SoftwarePainter::setPen(Rgb colour)
+{
+    pen_ = pixelOf(colour);
+}
+
+void SoftwarePainter::fill(const Area& a, uint32_t value)
+{
+    const int top = a.top, bottom = a.bottom, left = a.left, width = a.right - a.left;
+    if (width <= 0 || top >= bottom)
+        return;
+    if (width == Picture::width) {
+        // Whole rows lie one after another: one fill.
+        fillPixels(picture_.row(top), int64_t(bottom - top) * Picture::width, value);
+        return;
+    }
+    uint32_t* line = picture_.row(top) + left;
+    for (int row = top; row < bottom; ++row, line += Picture::width)
+        fillPixels(line, width, value);
+}
+
+void SoftwarePainter::fillRect(int x, int y, int w, int h, Rgb colour)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    fill(visiblePart(x, y, w, h), pixelOf(colour));
+}
+
+void SoftwarePainter::drawRect(int x, int y, int w, int h)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    if (w == 1 || h == 1) {
+        fill(visiblePart(x, y, w, h), pen_);
+        return;
+    }
+    const int64_t right = int64_t(x) + w - 1, bottom = int64_t(y) + h - 1;
+    fill(visiblePart(x, y, w, 1), pen_);
+    fill(visiblePart(x, bottom, w, 1), pen_);
+    fill(visiblePart(x, int64_t(y) + 1, 1, h - 2), pen_);
+    fill(visiblePart(right, int64_t(y) + 1, 1, h - 2), pen_);
+}
+
+void SoftwarePainter::drawRuns(const TableRun* runs, int count, int64_t x, int64_t y, const Area& clip)
+{
+    for (int i = 0; i < count; ++i) {
+        const TableRun& run = runs[i];
+        const int64_t row = y + run.row;
+        if (row < clip.top || row >= clip.bottom)
+            continue;
+        const int64_t begin = std::max<int64_t>(x + run.begin, clip.left);
+        const int64_t end = std::min<int64_t>(x + run.end, clip.right);
+        if (begin < end)
+            fillPixels(picture_.row(int(row)) + begin, end - begin, pen_);
+    }
+}
+
+void SoftwarePainter::drawEllipse(int x, int y, int w, int h)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    const Area visible = visiblePart(x, y, w, h);
+    if (w == 1 || h == 1) {
+        fill(visible, pen_);
+        return;
+    }
+    if (isEmpty(visible))
+        return;
+    if (const EllipseEntry* e = tableEllipse(w, h)) {
+        const EllipseTables& t = ellipseTables();
+        drawRuns(t.runs + e->firstRun, e->runCount, x, y, visible);
+        return;
+    }
+    for (int row = visible.top; row < visible.bottom; ++row) {
+        const OutlineRow outline = ellipseOutlineRow(w, h, int64_t(row) - y);
+        for (int i = 0; i < outline.count; ++i) {
+            const int64_t begin = std::max<int64_t>(x + outline.begin[i], visible.left);
+            const int64_t end = std::min<int64_t>(x + outline.end[i], visible.right);
+            if (begin < end)
+                fillPixels(picture_.row(row) + begin, end - begin, pen_);
+        }
+    }
+}
+
+void SoftwarePainter::drawText(int x, int y, int w, int h, std::string_view utf8)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    const FontTables& t = fontTables();
+    // One pass lays the text out, keeping the glyphs of all but very long texts; the laid-out
+    // width then decides the clip: like QPainter, a text is clipped to its box only when its
+    // laid-out line does not fit in it.
+    constexpr int KEPT = 64;
+    struct KeptGlyph {
+        int glyph;
+        int64_t x;
+    } kept[KEPT]; // left uninitialised: filled before it is read
+    int keptCount = 0;
+    bool allKept = true;
+    PlacedGlyph glyph, last{-1, 0};
+    for (GlyphCursor cursor(utf8); cursor.next(glyph);) {
+        if (keptCount < KEPT)
+            kept[keptCount++] = {glyph.glyph, glyph.x};
+        else
+            allKept = false;
+        last = glyph;
+    }
+    if (last.glyph < 0)
+        return;
+    const bool fits = last.x + t.glyphs[last.glyph].lineWidth <= w && t.lineHeight <= h;
+    const Area clip = fits ? Area{0, 0, Picture::width, Picture::height} : visiblePart(x, y, w, h);
+    if (isEmpty(clip))
+        return;
+    // Pens only move right: once a glyph starts past the clip, so do all after it.
+    auto draw = [&](int glyphIndex, int64_t glyphX) {
+        const int64_t penX = x + glyphX;
+        if (penX - GLYPH_LEFT_REACH >= clip.right)
+            return false;
+        const GlyphEntry& entry = t.glyphs[glyphIndex];
+        drawRuns(t.runs + entry.firstRun, entry.runCount, penX, y, clip);
+        return true;
+    };
+    if (allKept) {
+        for (int i = 0; i < keptCount; ++i)
+            if (!draw(kept[i].glyph, kept[i].x))
+                return;
+        return;
+    }
+    for (GlyphCursor cursor(utf8); cursor.next(glyph);)
+        if (!draw(glyph.glyph, glyph.x))
+            return;
+}

@@ -1,0 +1,104 @@
+// The font tables' layout against Qt's: the same glyphs at the same pen positions for every printable
+// triple, and the same laid-out width, for the lines a text is clipped or not clipped by.
+#include <gtest/gtest.h>
+
+#include <QGlyphRun>
+#include <QStaticText>
+#include <QTextLayout>
+#include <string>
+#include <vector>
+
+#include "platform/qt_painter.h"
+#include "render/font.h"
+
+namespace {
+
+struct Layout {
+    std::vector<quint32> glyphs;
+    std::vector<int64_t> x;
+    friend bool operator==(const Layout&, const Layout&) = default;
+};
+
+Layout qtLayout(const QString& text)
+{
+    QTextLayout layout(text, pelmoraFont());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(true);
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    Layout out;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
+            out.glyphs.push_back(run.glyphIndexes()[i]);
+            out.x.push_back(int64_t(run.positions()[i].x()));
+        }
+    return out;
+}
+
+// Qt's glyph index of each of our glyphs: the characters, then the ligatures.
+std::vector<quint32> qtGlyphIndexes()
+{
+    const FontTables& t = fontTables();
+    std::vector<QString> texts(size_t(t.glyphCount));
+    for (int c = 0x20; c <= 0x7e; ++c)
+        texts[size_t(c - 0x20)] = QString(QChar(char16_t(c)));
+    for (int i = 0; i < t.ligatureCount; ++i)
+        texts[t.ligatures[i].glyph] = QString::fromLatin1(t.ligatures[i].text, t.ligatures[i].length);
+    std::vector<quint32> indexes;
+    for (const QString& text : texts) {
+        const Layout l = qtLayout(text);
+        indexes.push_back(l.glyphs.size() == 1 ? l.glyphs[0] : 0xffffffff);
+    }
+    return indexes;
+}
+
+Layout ourLayout(const std::string& text, const std::vector<quint32>& qtIndexes)
+{
+    Layout out;
+    GlyphCursor cursor(text);
+    PlacedGlyph g;
+    while (cursor.next(g)) {
+        out.glyphs.push_back(qtIndexes[size_t(g.glyph)]);
+        out.x.push_back(g.x);
+    }
+    return out;
+}
+
+TEST(FontLayout, EveryPrintableTripleHasQtsGlyphsAtQtsPenPositions)
+{
+    const std::vector<quint32> indexes = qtGlyphIndexes();
+    int differing = 0;
+    std::string first;
+    std::string text(3, ' ');
+    for (int a = 0x20; a <= 0x7e; ++a)
+        for (int b = 0x20; b <= 0x7e; ++b)
+            for (int c = 0x20; c <= 0x7e; ++c) {
+                text[0] = char(a), text[1] = char(b), text[2] = char(c);
+                if (ourLayout(text, indexes) != qtLayout(QString::fromLatin1(text.data(), 3)) && differing++ == 0)
+                    first = text;
+            }
+    EXPECT_EQ(differing, 0) << "the first: \"" << first << "\"";
+}
+
+TEST(FontLayout, LaidOutSizeIsQtsForPairsAndLongerLines)
+{
+    auto qtSize = [](const std::string& text) {
+        QStaticText t(QString::fromStdString(text));
+        t.setTextFormat(Qt::PlainText);
+        t.prepare(QTransform(), pelmoraFont());
+        return t.size();
+    };
+    std::vector<std::string> texts{"", " ", "   ", "a  ", "  a", "AV", "AVA", "Level:  1  Score:    0", "office waffle",
+                                   "Time: 2.5 S", "fffi", "ffl.", "T.", "LevelControl On"};
+    for (int a = 0x20; a <= 0x7e; ++a)
+        for (int b = 0x20; b <= 0x7e; ++b)
+            texts.push_back({char(a), char(b)});
+    for (const std::string& text : texts) {
+        const QSizeF size = qtSize(text);
+        ASSERT_EQ(double(laidOutWidth(text)), size.width()) << "\"" << text << "\"";
+        ASSERT_EQ(double(lineHeight()), size.height()) << "\"" << text << "\"";
+    }
+}
+
+} // namespace
