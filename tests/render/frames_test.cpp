@@ -91,6 +91,17 @@ private:
     bool acceptDialog_ = false;
 };
 
+TestImage testImageOf(const QImage& image)
+{
+    TestImage t(image.width(), image.height(), RGB_BLACK);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            t.set(x, y, Rgb{uint8_t(qRed(p)), uint8_t(qGreen(p)), uint8_t(qBlue(p))});
+        }
+    return t;
+}
+
 std::string fileText(const std::string& path)
 {
     QFile f(QString::fromStdString(path));
@@ -217,7 +228,7 @@ TEST(SoftwarePainterFrames, FramesOverAPictureBackgroundMatchTheQtAdapter)
         TwoPainterRun run(background);
         run.play(parseReplayScript(script));
         EXPECT_EQ(run.differingFrames, 0) << script << run.firstDifference;
-        const ReplayResult replayed = runReplay(script, background);
+        const ReplayResult replayed = runReplay(script, testImageOf(background));
         EXPECT_EQ(run.pictures.qt, imageOfPicture(replayed.last)) << script;
     }
 }

@@ -82,18 +82,16 @@ TEST(ShellFrames, HangUpKeyEndsTheScriptWithQuit)
 
 TEST(ShellFrames, BackgroundShowsThroughAndIsCroppedTopLeft)
 {
-    QImage big(300, 400, QImage::Format_RGB32);
-    big.fill(QColor(10, 20, 30));
+    TestImage big(300, 400, Rgb{10, 20, 30});
     for (int y = 0; y < 400; ++y)
         for (int x = 240; x < 300; ++x)
-            big.setPixel(x, y, qRgb(200, 0, 0));
+            big.set(x, y, Rgb{200, 0, 0});
     const ReplayResult r = runReplay("shot a.png\n", big);
     const Picture& f = r.shots.at("a.png");
     EXPECT_EQ(pixelAt(f, 5, 5), (Rgb{10, 20, 30}));
     EXPECT_EQ(countColour(f, 0, 0, 240, 320, Rgb{200, 0, 0}), 0);
 
-    QImage tiny(1, 1, QImage::Format_RGB32);
-    tiny.fill(QColor(0, 0, 200));
+    const TestImage tiny(1, 1, Rgb{0, 0, 200});
     const ReplayResult small = runReplay("shot a.png\n", tiny);
     const Picture& t = small.shots.at("a.png");
     EXPECT_EQ(pixelAt(t, 0, 0), (Rgb{0, 0, 200}));

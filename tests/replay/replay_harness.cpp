@@ -2,7 +2,6 @@
 #include "common/random.h"
 #include "replay/replay_harness.h"
 
-#include <QBuffer>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -13,26 +12,21 @@
 
 namespace {
 
-Picture backgroundFrom(const QImage& image)
+Picture backgroundFrom(const TestImage& image)
 {
     if (image.isNull())
         return blackPicture();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        throw std::runtime_error("cannot encode the test background as PNG");
+    const std::string bytes = encodePng(image);
     Picture picture;
     std::string reason;
-    if (!decodePngBackground(reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()),
-                             picture, reason))
+    if (!decodePngBackground(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), picture, reason))
         throw std::runtime_error("test background refused: " + reason);
     return picture;
 }
 
 } // namespace
 
-ReplayResult runReplay(std::string_view text, const QImage& background)
+ReplayResult runReplay(std::string_view text, const TestImage& background)
 {
     ReplayResult result;
     const ReplayScript script = parseReplayScript(text);

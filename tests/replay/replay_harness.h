@@ -1,13 +1,13 @@
 // Runs replay scripts in-process through the real shell and frame renderer, for golden-frame tests.
 #pragma once
 
-#include <QImage>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "common/painter.h"
 #include "common/picture.h"
+#include "replay/test_png.h"
 
 static_assert(Picture::width == 240 && Picture::height == 320, "every frame is 240 x 320");
 
@@ -21,8 +21,8 @@ struct ReplayResult {
 
 // Restarts the random sequence (as a fresh process has it), then plays `script` over
 // `background` as gamebg.png would give it (saved as PNG and read back through the program's
-// decoder); a null image is the black picture of a missing gamebg.png.
-ReplayResult runReplay(std::string_view script, const QImage& background = QImage());
+// decoder); an empty image is the black picture of a missing gamebg.png.
+ReplayResult runReplay(std::string_view script, const TestImage& background = TestImage());
 
 // The colour of one pixel of a frame.
 Rgb pixelAt(const Picture& frame, int x, int y);

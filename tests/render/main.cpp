@@ -1,4 +1,4 @@
-// Test entry for the golden-frame tests: a headless Qt GUI application around GoogleTest.
+// Test entry for the tests that compare with the Qt reference: a headless Qt GUI application around GoogleTest.
 #include <QGuiApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
