@@ -1,5 +1,6 @@
 #!/bin/sh
-# Sets up, builds and runs every test headless: the normal build, then the sanitizer build.
+# Sets up, builds and runs every test headless: the normal build, the web build in a browser, then
+# the sanitizer build.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
@@ -8,6 +9,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$top/build"
 ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
+"$top/scripts/test-web.sh"
 if [ -x "$top/scripts/test-sanitize.sh" ]; then
   "$top/scripts/test-sanitize.sh"
 fi

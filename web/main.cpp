@@ -128,8 +128,11 @@ EMSCRIPTEN_KEEPALIVE void pelmora_start()
 
 EMSCRIPTEN_KEEPALIVE void pelmora_set_test_mode(int on)
 {
-    if (host)
-        host->testMode = on != 0;
+    if (!host)
+        return;
+    host->testMode = on != 0;
+    // As in pelmora-replay, the clock reads 12:00:00 until a script sets it.
+    host->clockSet = host->testMode;
 }
 
 EMSCRIPTEN_KEEPALIVE void pelmora_hold_dialogs(int on)

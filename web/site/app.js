@@ -208,8 +208,8 @@
   window.Module = window.Module || {};
   async function ready() {
     core = window.Module;
-    if (testMode) { core._pelmora_set_test_mode(1); core._pelmora_hold_dialogs(0); }
     core._pelmora_start();
+    if (testMode) { core._pelmora_set_test_mode(1); core._pelmora_hold_dialogs(0); }
     present();
     start();
     // The first frame is on the canvas; the catalogue only matters once a dialog opens.
