@@ -1,32 +1,51 @@
-// The X server is tried through libxcb, loaded only for this question, so the check costs nothing elsewhere.
+// The X server is tried with a plain connect to its local socket: it costs microseconds, where a
+// whole X connection (what libxcb would open) costs tens of milliseconds at every start.
 #include "platform/display_check.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
+#include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
+bool connects(const std::string& path, bool abstract)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::size_t offset = abstract ? 1 : 0;
+    if (path.size() + offset >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path + offset, path.data(), path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + path.size());
+    const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// A local display (":0", ":1.0", "unix:2") answers on its socket, abstract or in /tmp/.X11-unix;
+// a display on another host (or in a form not known here) is left to the toolkit.
 bool reachableX11(const char* display)
 {
-    void* xcb = ::dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
-    if (!xcb)
-        return true; // cannot ask: leave the answer to the toolkit
-    using Connect = void* (*)(const char*, int*);
-    using HasError = int (*)(void*);
-    using Disconnect = void (*)(void*);
-    const auto connect = reinterpret_cast<Connect>(::dlsym(xcb, "xcb_connect"));
-    const auto hasError = reinterpret_cast<HasError>(::dlsym(xcb, "xcb_connection_has_error"));
-    const auto disconnect = reinterpret_cast<Disconnect>(::dlsym(xcb, "xcb_disconnect"));
-    bool ok = true;
-    if (connect && hasError && disconnect) {
-        void* connection = connect(display, nullptr);
-        ok = connection && hasError(connection) == 0;
-        if (connection)
-            disconnect(connection);
-    }
-    ::dlclose(xcb);
-    return ok;
+    const std::string d(display);
+    const auto colon = d.rfind(':');
+    if (colon == std::string::npos)
+        return true;
+    const std::string host = d.substr(0, colon);
+    if (!host.empty() && host != "unix")
+        return true;
+    std::string number = d.substr(colon + 1);
+    number = number.substr(0, number.find('.'));
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos || number.size() > 6)
+        return true;
+    const std::string path = "/tmp/.X11-unix/X" + number;
+    return connects(path, true) || connects(path, false);
 }
 
 bool startsWith(const char* text, const char* prefix)
