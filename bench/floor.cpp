@@ -44,7 +44,14 @@ void showFrameOnSurface(const QImage& frame, QImage& surface)
 
 void showFrameOnSurface(const Picture& frame, QImage& surface)
 {
-    showFrameOnSurface(imageOfPicture(frame), surface);
+    // One view per picture, made once, as the window keeps one over its frame.
+    static const Picture* viewed = nullptr;
+    static QImage view;
+    if (viewed != &frame) {
+        view = imageOfPicture(frame);
+        viewed = &frame;
+    }
+    showFrameOnSurface(view, surface);
 }
 
 double calibrateFloorSeconds()

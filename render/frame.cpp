@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 #include "render/software_painter.h"
 
@@ -18,8 +19,10 @@ FrameRenderer::~FrameRenderer() = default;
 
 void FrameRenderer::render(PaintFunction paint)
 {
+    // The C library's wide fill is its vector loop; a plain loop here cost a pixel an instruction.
+    static_assert(sizeof(wchar_t) == sizeof(uint32_t));
     if (uniformBackground_)
-        std::fill(std::begin(frame_->pixels), std::end(frame_->pixels), backgroundPixel_);
+        std::wmemset(reinterpret_cast<wchar_t*>(frame_->pixels), wchar_t(backgroundPixel_), std::size(frame_->pixels));
     else
         std::memcpy(frame_->pixels, background_->pixels, sizeof frame_->pixels);
     SoftwarePainter painter(*frame_);

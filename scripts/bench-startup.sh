@@ -6,10 +6,11 @@ set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$top/build-bench}
 runs=${1:-15}
-if [ ! -x "$build/app/pelmora" ] || [ ! -x "$build/bench/pelmora-bare-widget" ]; then
+if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMORA_BUILD_BENCH=ON >/dev/null
-  ninja -C "$build" pelmora pelmora-bare-widget >/dev/null
 fi
+# Always brought up to date, so the figures are of the sources as they are.
+ninja -C "$build" pelmora pelmora-bare-widget >/dev/null
 exec python3 - "$build" "$runs" <<'PY'
 import os, shutil, statistics, subprocess, sys, tempfile, time
 
