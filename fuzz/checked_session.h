@@ -9,7 +9,8 @@
 #include "shell/shell.h"
 #include "common/recording_painter.h"
 
-// The keys a session may press: the whole keypad, the level keys and one code nothing maps.
+// The keys a session may press: the whole keypad, the level keys, the undo and redo keys and
+// one code nothing maps.
 extern const int SESSION_KEYS[];
 extern const int SESSION_KEY_COUNT;
 

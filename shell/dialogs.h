@@ -13,7 +13,7 @@ inline constexpr DialogText KEY_HELP_DIALOG = {
     "帮助信息",
     "摇杆及2,4,5,6,8控制上下左右确认/暂停\n左软键:重新开始\n右软键:主菜单\n*:本帮助信息 0:查看时间 #:关于 挂机键:退出",
 };
-inline constexpr DialogText PBOX_HINT_DIALOG = {"提示", "退格键(删除键):重玩本关"};
+inline constexpr DialogText PBOX_HINT_DIALOG = {"提示", "退格键(删除键):重玩本关\nU/Ctrl+Z:撤销 Y/Ctrl+Y:重做"};
 inline constexpr DialogText MINE_HINT_DIALOG = {"提示", "退格键(删除键):标记为有雷"};
 
 // The number-sign key's dialog.

@@ -72,7 +72,7 @@ TEST(PBoxFrames, BackspaceReplaysTheLevelAndAsteriskShowsTheHint)
     EXPECT_EQ(pixelAt(replay, centreX(8), centreY(5)), RGB_PURPLE);
     EXPECT_EQ(countColour(replay, 7 + 15 * 8, 47 + 15 * 4, 15, 15, RGB_GREEN), 0);
     EXPECT_GT(countColour(replay, 7 + 15 * 8, 47 + 15 * 4, 15, 15, RGB_RED), 10);
-    EXPECT_EQ(r.output, "dialog 提示 | 退格键(删除键):重玩本关\nresult=1\n");
+    EXPECT_EQ(r.output, "dialog 提示 | 退格键(删除键):重玩本关\\nU/Ctrl+Z:撤销 Y/Ctrl+Y:重做\nresult=1\n");
 }
 
 } // namespace
