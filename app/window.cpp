@@ -1,10 +1,11 @@
-// The window: background, the shell, the 100 ms timer, key translation, dialogs and the scaled picture.
+// The window: background, the shell, the 100 ms timer, key and click translation, dialogs and the scaled picture.
 #include "app/window.h"
 
 #include <QCloseEvent>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTime>
@@ -121,15 +122,33 @@ void MyZKbMain::timerEvent(QTimerEvent*)
 
 void MyZKbMain::keyPressEvent(QKeyEvent* event)
 {
-    forwardKey(event->key());
+    const Qt::KeyboardModifiers m = event->modifiers();
+    forwardHandsetKey(handsetKeyFromQt(event->key(), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::ShiftModifier)));
 }
 
 // Keys of the window and of its dialog alike; while a dialog shows, the shell answers it with them.
 void MyZKbMain::forwardKey(int qtKey)
 {
+    forwardHandsetKey(handsetKeyFromQt(qtKey));
+}
+
+void MyZKbMain::forwardHandsetKey(int code)
+{
     if (quitting_)
         return;
-    shell_->keyPress(handsetKeyFromQt(qtKey));
+    shell_->keyPress(code);
+}
+
+// The left button clicks, the right one is the secondary click; the point goes to the picture
+// pixel under it, through the scale and the letterbox the picture is drawn with.
+void MyZKbMain::mousePressEvent(QMouseEvent* event)
+{
+    const Qt::MouseButton button = event->button();
+    if (quitting_ || (button != Qt::LeftButton && button != Qt::RightButton))
+        return;
+    const QPoint at = event->position().toPoint();
+    const PicturePoint p = picturePointAt(placePicture(width(), height()), at.x(), at.y());
+    shell_->click(p.x, p.y, button == Qt::RightButton);
 }
 
 void MyZKbMain::paintEvent(QPaintEvent*)
@@ -143,9 +162,8 @@ void MyZKbMain::paintEvent(QPaintEvent*)
     QPainter painter(this);
     // A view made for this paint: nothing may keep a copy of the pixels across frames.
     const QImage frame = imageOfPicture(renderer_->frame());
-    const int s = std::max(1, std::min(width() / PICTURE_WIDTH, height() / PICTURE_HEIGHT));
-    const QRect target((width() - PICTURE_WIDTH * s) / 2, (height() - PICTURE_HEIGHT * s) / 2, PICTURE_WIDTH * s,
-                       PICTURE_HEIGHT * s);
+    const PicturePlacement place = placePicture(width(), height());
+    const QRect target(place.x, place.y, PICTURE_WIDTH * place.scale, PICTURE_HEIGHT * place.scale);
     if (target != rect())
         painter.fillRect(rect(), Qt::black);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -25,6 +25,7 @@ public:
 protected:
     void timerEvent(QTimerEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -33,6 +34,7 @@ protected:
 private:
     void applyScale();
     void forwardKey(int qtKey);
+    void forwardHandsetKey(int handsetKeyCode);
     void dialogFinished(int result);
     void pauseIfNoWindowActive();
 
