@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTouchEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTime>
@@ -36,6 +37,13 @@ MyZKbMain::MyZKbMain()
     shell_ = std::make_unique<Shell>(*this);
     applyScale();
     startTimer(100);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    longPress_.setSingleShot(true);
+    longPress_.setInterval(TOUCH_LONG_PRESS_MS);
+    connect(&longPress_, &QTimer::timeout, this, [this] {
+        if (touch_.longPressDue())
+            clickAt(touch_.x(), touch_.y(), true);
+    });
 }
 
 MyZKbMain::~MyZKbMain()
@@ -147,8 +155,64 @@ void MyZKbMain::mousePressEvent(QMouseEvent* event)
     if (quitting_ || (button != Qt::LeftButton && button != Qt::RightButton))
         return;
     const QPoint at = event->position().toPoint();
-    const PicturePoint p = picturePointAt(placePicture(width(), height()), at.x(), at.y());
-    shell_->click(p.x, p.y, button == Qt::RightButton);
+    clickAt(at.x(), at.y(), button == Qt::RightButton);
+}
+
+void MyZKbMain::clickAt(int windowX, int windowY, bool secondary)
+{
+    if (quitting_)
+        return;
+    const PicturePoint p = picturePointAt(placePicture(width(), height()), windowX, windowY);
+    shell_->click(p.x, p.y, secondary);
+}
+
+bool MyZKbMain::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return touchEvent(event);
+    default:
+        return ZKbMainWidget::event(event);
+    }
+}
+
+// One finger: a tap is a click where it touched, a rest of TOUCH_LONG_PRESS_MS the secondary
+// click there; a drag or a second finger is neither. Taken here, so no mouse press follows.
+bool MyZKbMain::touchEvent(QEvent* event)
+{
+    const auto* touch = static_cast<QTouchEvent*>(event);
+    const QList<QEventPoint>& points = touch->points();
+    const QPoint at = points.isEmpty() ? QPoint() : points.first().position().toPoint();
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+        touch_.begin(at.x(), at.y());
+        if (points.size() != 1)
+            touch_.cancel();
+        longPress_.start();
+        break;
+    case QEvent::TouchUpdate:
+        if (points.size() != 1)
+            touch_.cancel();
+        else
+            touch_.move(at.x(), at.y());
+        break;
+    case QEvent::TouchEnd:
+        longPress_.stop();
+        if (points.size() == 1)
+            touch_.move(at.x(), at.y());
+        if (touch_.end())
+            clickAt(touch_.x(), touch_.y(), false);
+        break;
+    default: // cancelled by the system
+        longPress_.stop();
+        touch_.cancel();
+        break;
+    }
+    event->accept();
+    return true;
 }
 
 void MyZKbMain::paintEvent(QPaintEvent*)

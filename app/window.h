@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 
 #include "platform/frame.h"
+#include "platform/touch_gesture.h"
 #include "platform/zmainwidget.h"
 #include "platform/zmessagedlg.h"
 #include "shell/shell.h"
@@ -26,6 +28,7 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override; // touch: a tap clicks, a long press is the secondary click
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -35,12 +38,16 @@ private:
     void applyScale();
     void forwardKey(int qtKey);
     void forwardHandsetKey(int handsetKeyCode);
+    void clickAt(int windowX, int windowY, bool secondary);
+    bool touchEvent(QEvent* event);
     void dialogFinished(int result);
     void pauseIfNoWindowActive();
 
     std::unique_ptr<FrameRenderer> renderer_;
     std::unique_ptr<Shell> shell_;
     QPointer<ZMessageDlg> dialog_; // the open dialog, at most one
+    TouchGesture touch_;
+    QTimer longPress_;             // single shot, TOUCH_LONG_PRESS_MS from a finger's touch
     bool framePending_ = true;
     bool quitting_ = false;
     int scale_ = 1;

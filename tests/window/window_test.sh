@@ -81,7 +81,11 @@ click 120 150 1
 [ "$(colour 51 91)" = "$orange" ] || fail "a click on Mine's icon did not start Mine: $(colour 51 91)"
 [ "$(colour 187 227)" = "$orange" ] || fail "the last cell is not hidden: $(colour 187 227)"
 click 187 227 3
-[ "$(colour 187 227)" != "$orange" ] || fail "a right click did not mark the last cell"
+[ "$(colour 187 227)" != "$orange" ] || fail "a right click did not uncover the last cell"
+# A mark is a red "+" (an opened cell has no red): look through the cell's 17 x 17 pixels.
+points=$(for y in $(seq 219 235); do for x in $(seq 179 195); do printf '%d %d ' $((x * 2)) $((y * 2)); done; done)
+red=$(XDG_RUNTIME_DIR="$dir/runtime" "$pixel" "$wid" $points | grep -c '^255 0 0$')
+[ "$red" -gt 3 ] || fail "a right click did not mark the last cell ($red red pixels)"
 [ "$(colour 51 91)" = "$orange" ] || fail "the right click opened the first cell"
 click 51 91 1
 [ "$(colour 51 91)" != "$orange" ] || fail "a click did not open the first cell"
