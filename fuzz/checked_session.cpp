@@ -88,6 +88,16 @@ std::string CheckedSession::key(int code)
     return check();
 }
 
+std::string CheckedSession::click(int x, int y, bool secondary)
+{
+    if (quit_)
+        return {};
+    shell_->click(x, y, secondary);
+    if (shell_->dialogOpen())
+        return "a click opened a dialog";
+    return check();
+}
+
 std::string CheckedSession::tick()
 {
     if (quit_)

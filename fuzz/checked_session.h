@@ -22,6 +22,7 @@ public:
 
     // Each returns "" when every check holds after the event, else what went wrong.
     std::string key(int handsetKeyCode);
+    std::string click(int x, int y, bool secondary);
     std::string tick();
 
     // The hang-up key was pressed: the window would have closed, nothing more may be sent.
