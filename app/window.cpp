@@ -1,10 +1,12 @@
-// The window: background, the shell, the 100 ms timer, key translation, dialogs and the scaled picture.
+// The window: background, the shell, the 100 ms timer, key and click translation, dialogs and the scaled picture.
 #include "app/window.h"
 
 #include <QCloseEvent>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTouchEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTime>
@@ -35,6 +37,13 @@ MyZKbMain::MyZKbMain()
     shell_ = std::make_unique<Shell>(*this);
     applyScale();
     startTimer(100);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    longPress_.setSingleShot(true);
+    longPress_.setInterval(TOUCH_LONG_PRESS_MS);
+    connect(&longPress_, &QTimer::timeout, this, [this] {
+        if (touch_.longPressDue())
+            clickAt(touch_.x(), touch_.y(), true);
+    });
 }
 
 MyZKbMain::~MyZKbMain()
@@ -121,15 +130,89 @@ void MyZKbMain::timerEvent(QTimerEvent*)
 
 void MyZKbMain::keyPressEvent(QKeyEvent* event)
 {
-    forwardKey(event->key());
+    const Qt::KeyboardModifiers m = event->modifiers();
+    forwardHandsetKey(handsetKeyFromQt(event->key(), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::ShiftModifier)));
 }
 
 // Keys of the window and of its dialog alike; while a dialog shows, the shell answers it with them.
 void MyZKbMain::forwardKey(int qtKey)
 {
+    forwardHandsetKey(handsetKeyFromQt(qtKey));
+}
+
+void MyZKbMain::forwardHandsetKey(int code)
+{
     if (quitting_)
         return;
-    shell_->keyPress(handsetKeyFromQt(qtKey));
+    shell_->keyPress(code);
+}
+
+// The left button clicks, the right one is the secondary click; the point goes to the picture
+// pixel under it, through the scale and the letterbox the picture is drawn with.
+void MyZKbMain::mousePressEvent(QMouseEvent* event)
+{
+    const Qt::MouseButton button = event->button();
+    if (quitting_ || (button != Qt::LeftButton && button != Qt::RightButton))
+        return;
+    const QPoint at = event->position().toPoint();
+    clickAt(at.x(), at.y(), button == Qt::RightButton);
+}
+
+void MyZKbMain::clickAt(int windowX, int windowY, bool secondary)
+{
+    if (quitting_)
+        return;
+    const PicturePoint p = picturePointAt(placePicture(width(), height()), windowX, windowY);
+    shell_->click(p.x, p.y, secondary);
+}
+
+bool MyZKbMain::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return touchEvent(event);
+    default:
+        return ZKbMainWidget::event(event);
+    }
+}
+
+// One finger: a tap is a click where it touched, a rest of TOUCH_LONG_PRESS_MS the secondary
+// click there; a drag or a second finger is neither. Taken here, so no mouse press follows.
+bool MyZKbMain::touchEvent(QEvent* event)
+{
+    const auto* touch = static_cast<QTouchEvent*>(event);
+    const QList<QEventPoint>& points = touch->points();
+    const QPoint at = points.isEmpty() ? QPoint() : points.first().position().toPoint();
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+        touch_.begin(at.x(), at.y());
+        if (points.size() != 1)
+            touch_.cancel();
+        longPress_.start();
+        break;
+    case QEvent::TouchUpdate:
+        if (points.size() != 1)
+            touch_.cancel();
+        else
+            touch_.move(at.x(), at.y());
+        break;
+    case QEvent::TouchEnd:
+        longPress_.stop();
+        if (points.size() == 1)
+            touch_.move(at.x(), at.y());
+        if (touch_.end())
+            clickAt(touch_.x(), touch_.y(), false);
+        break;
+    default: // cancelled by the system
+        longPress_.stop();
+        touch_.cancel();
+        break;
+    }
+    event->accept();
+    return true;
 }
 
 void MyZKbMain::paintEvent(QPaintEvent*)
@@ -143,9 +226,8 @@ void MyZKbMain::paintEvent(QPaintEvent*)
     QPainter painter(this);
     // A view made for this paint: nothing may keep a copy of the pixels across frames.
     const QImage frame = imageOfPicture(renderer_->frame());
-    const int s = std::max(1, std::min(width() / PICTURE_WIDTH, height() / PICTURE_HEIGHT));
-    const QRect target((width() - PICTURE_WIDTH * s) / 2, (height() - PICTURE_HEIGHT * s) / 2, PICTURE_WIDTH * s,
-                       PICTURE_HEIGHT * s);
+    const PicturePlacement place = placePicture(width(), height());
+    const QRect target(place.x, place.y, PICTURE_WIDTH * place.scale, PICTURE_HEIGHT * place.scale);
     if (target != rect())
         painter.fillRect(rect(), Qt::black);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 
+#include "platform/touch_gesture.h"
 #include "render/frame.h"
 #include "platform/zmainwidget.h"
 #include "platform/zmessagedlg.h"
@@ -25,6 +27,8 @@ public:
 protected:
     void timerEvent(QTimerEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override; // touch: a tap clicks, a long press is the secondary click
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -33,12 +37,17 @@ protected:
 private:
     void applyScale();
     void forwardKey(int qtKey);
+    void forwardHandsetKey(int handsetKeyCode);
+    void clickAt(int windowX, int windowY, bool secondary);
+    bool touchEvent(QEvent* event);
     void dialogFinished(int result);
     void pauseIfNoWindowActive();
 
     std::unique_ptr<FrameRenderer> renderer_;
     std::unique_ptr<Shell> shell_;
     QPointer<ZMessageDlg> dialog_; // the open dialog, at most one
+    TouchGesture touch_;
+    QTimer longPress_;             // single shot, TOUCH_LONG_PRESS_MS from a finger's touch
     bool framePending_ = true;
     bool quitting_ = false;
     int scale_ = 1;

@@ -21,4 +21,9 @@ constexpr int Digit4 = 0x34;     // left
 constexpr int Digit5 = 0x35;     // select, as the joystick centre
 constexpr int Digit6 = 0x36;     // right
 constexpr int Digit8 = 0x38;     // down
+// Keys of desktop keyboards only, taken by the screens that keep a move history (PBox) and
+// without a command everywhere else. The window also gives them for Ctrl+Z, and for Ctrl+Y
+// and Ctrl+Shift+Z.
+constexpr int Undo = 0x55;       // the letter U
+constexpr int Redo = 0x59;       // the letter Y
 } // namespace HandsetKey

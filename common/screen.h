@@ -25,6 +25,8 @@ enum Command : int32_t {
     CMD_LEVEL_UP = 400,
     CMD_LEVEL_DOWN = 500,
     CMD_BACK = 600,
+    CMD_UNDO = 700, // PBox only: take back the last step
+    CMD_REDO = 800, // PBox only: make the last step taken back again
 };
 
 enum GameState : int32_t {

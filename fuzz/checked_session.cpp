@@ -11,6 +11,7 @@ const int SESSION_KEYS[] = {
     HandsetKey::Next,   HandsetKey::F11,      HandsetKey::Asterisk, HandsetKey::NumberSign,
     HandsetKey::Digit0, HandsetKey::Digit2, HandsetKey::Digit4, HandsetKey::Digit5, HandsetKey::Digit6,
     HandsetKey::Digit8, '1', '3', '7', '9', // the other digits map to no command
+    HandsetKey::Undo,   HandsetKey::Redo, // PBox's history keys; no command elsewhere
     0x41, // a letter: maps to no command
     HandsetKey::F2,     // hang-up: last, so callers can leave it out
 };
@@ -84,6 +85,16 @@ std::string CheckedSession::key(int code)
     shell_->keyPress(code);
     if (shell_->dialogOpen())
         shell_->closeDialog(int(dialogs_ % 2)); // accepted and rejected in turn
+    return check();
+}
+
+std::string CheckedSession::click(int x, int y, bool secondary)
+{
+    if (quit_)
+        return {};
+    shell_->click(x, y, secondary);
+    if (shell_->dialogOpen())
+        return "a click opened a dialog";
     return check();
 }
 

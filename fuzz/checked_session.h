@@ -9,7 +9,8 @@
 #include "shell/shell.h"
 #include "common/recording_painter.h"
 
-// The keys a session may press: the whole keypad, the level keys and one code nothing maps.
+// The keys a session may press: the whole keypad, the level keys, the undo and redo keys and
+// one code nothing maps.
 extern const int SESSION_KEYS[];
 extern const int SESSION_KEY_COUNT;
 
@@ -21,6 +22,7 @@ public:
 
     // Each returns "" when every check holds after the event, else what went wrong.
     std::string key(int handsetKeyCode);
+    std::string click(int x, int y, bool secondary);
     std::string tick();
 
     // The hang-up key was pressed: the window would have closed, nothing more may be sent.

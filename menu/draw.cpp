@@ -2,25 +2,10 @@
 #include <string_view>
 
 #include "common/format.h"
+#include "menu/layout.h"
 #include "menu/menu.h"
 
 namespace {
-
-struct Entry {
-    int frameX, frameY;
-    int labelX, labelY;
-    const char* label;
-};
-
-constexpr Entry ENTRIES[5] = {
-    {25, 35, 28, 85, "Block"},
-    {95, 35, 97, 85, "Snake"},
-    {165, 35, 170, 85, "Color"},
-    {25, 125, 30, 175, "PBox"},
-    {95, 125, 100, 175, "Mine"},
-};
-
-constexpr int LABEL_W = 70, LABEL_H = 22;
 
 void filledSquare(Painter& p, int x, int y, int size, Rgb fill)
 {
@@ -30,9 +15,9 @@ void filledSquare(Painter& p, int x, int y, int size, Rgb fill)
 
 void label(Painter& p, int entry, bool selected)
 {
-    const Entry& e = ENTRIES[entry - 1];
+    const MenuEntryBoxes& e = MENU_ENTRY_BOXES[entry - 1];
     p.setPen(selected ? RGB_GREEN : RGB_WHITE);
-    p.drawText(e.labelX, e.labelY, LABEL_W, LABEL_H, e.label);
+    p.drawText(e.labelX, e.labelY, MENU_LABEL_WIDTH, MENU_LABEL_HEIGHT, e.label);
     p.setPen(RGB_BLACK);
 }
 
@@ -116,7 +101,7 @@ void paint(const MainMenu& m, Painter& p)
     }
     for (int e = 1; e <= 5; ++e) {
         p.setPen(e == m.selectedEntry ? RGB_GREEN : RGB_WHITE);
-        p.drawRect(ENTRIES[e - 1].frameX, ENTRIES[e - 1].frameY, 50, 50);
+        p.drawRect(MENU_ENTRY_BOXES[e - 1].frameX, MENU_ENTRY_BOXES[e - 1].frameY, MENU_FRAME_SIZE, MENU_FRAME_SIZE);
     }
     const int s = m.selectedEntry;
     p.setPen(RGB_BLACK);

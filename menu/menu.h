@@ -1,6 +1,7 @@
 // The main menu: five entries on a 3 x 2 grid, the credit line and the level-control gesture.
 #pragma once
 
+#include "common/command_sink.h"
 #include "common/screen.h"
 
 // Net Right presses from entry 1 needed before the next one turns the level keys on.
@@ -29,3 +30,7 @@ void reset(MainMenu& menu);
 void handleCommand(MainMenu& menu, Command command);
 void tick(MainMenu& menu);
 void paint(const MainMenu& menu, Painter& painter);
+// A click on an entry's icon or name: the arrows that move the highlight there without touching
+// the level-control gesture, then CMD_SELECT; nothing elsewhere or while the message shows.
+// Both buttons do the same.
+void pointerCommands(const MainMenu& menu, int x, int y, bool secondary, CommandSink& sink);

@@ -23,3 +23,12 @@ int handsetKeyFromQt(int qtKey)
         return qtKey;
     return 0;
 }
+
+int handsetKeyFromQt(int qtKey, bool control, bool shift)
+{
+    if (control && qtKey == Qt::Key_Z)
+        return shift ? HandsetKey::Redo : HandsetKey::Undo;
+    if (control && qtKey == Qt::Key_Y)
+        return HandsetKey::Redo;
+    return handsetKeyFromQt(qtKey);
+}

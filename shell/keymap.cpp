@@ -1,7 +1,7 @@
 // The key table: handset key codes to commands, dialogs, the menu and quit, and to dialog answers.
 #include "shell/keymap.h"
 
-KeyMeaning mapKey(int code, bool levelKeysEnabled)
+KeyMeaning mapKey(int code, bool levelKeysEnabled, bool historyKeysTaken)
 {
     using namespace HandsetKey;
     switch (code) {
@@ -19,6 +19,8 @@ KeyMeaning mapKey(int code, bool levelKeysEnabled)
     case F3: return {KeyAction::Dispatch, CMD_BACK};
     case Prior: return {KeyAction::Dispatch, levelKeysEnabled ? CMD_LEVEL_UP : CMD_NONE};
     case Next: return {KeyAction::Dispatch, levelKeysEnabled ? CMD_LEVEL_DOWN : CMD_NONE};
+    case Undo: return {KeyAction::Dispatch, historyKeysTaken ? CMD_UNDO : CMD_NONE};
+    case Redo: return {KeyAction::Dispatch, historyKeysTaken ? CMD_REDO : CMD_NONE};
     case F11: return {KeyAction::BackToMenu, CMD_NONE};
     case F2: return {KeyAction::Quit, CMD_NONE};
     case Asterisk: return {KeyAction::HelpDialog, CMD_NONE};

@@ -18,7 +18,10 @@ struct KeyMeaning {
     Command command;
 };
 
-KeyMeaning mapKey(int keyCode, bool levelKeysEnabled);
+// `levelKeysEnabled`: Page Up / Page Down give the level commands (once the menu's gesture
+// turned them on). `historyKeysTaken`: the showing screen keeps a move history, so the undo
+// and redo keys give CMD_UNDO and CMD_REDO; elsewhere they are keys without a command.
+KeyMeaning mapKey(int keyCode, bool levelKeysEnabled, bool historyKeysTaken);
 
 // What a key does while a dialog shows; no key reaches a screen then.
 enum class DialogKey {

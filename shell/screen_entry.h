@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "common/command_sink.h"
 #include "common/painter.h"
 #include "common/screen.h"
 #include "shell/dialogs.h"
@@ -12,6 +13,13 @@
 enum class FocusLoss {
     Nothing,
     Pause, // a running game is paused through its own select command
+};
+
+// Whether the screen keeps a move history and so takes the undo and redo keys; on every other
+// screen they are keys without a command.
+enum class HistoryKeys {
+    Ignored,
+    Taken,
 };
 
 // Everything the shell needs of one screen. The record is passed as void*: the entry's own
@@ -32,6 +40,9 @@ struct ScreenEntry {
     void (*setNeedsRepaint)(void*, bool);
     std::string (*invariantViolation)(const void*); // "" when the record is sound
     DialogText help;                                 // what the asterisk key shows on this screen
+    bool takesHistoryKeys;                           // CMD_UNDO and CMD_REDO reach it
+    // The commands a click at picture pixel (x, y) stands for; null when clicks do nothing here.
+    void (*pointerCommands)(const void*, int x, int y, bool secondary, CommandSink&);
 };
 
 // The address that stands for record type R.
@@ -45,11 +56,22 @@ template <class R> void pauseByCommand(R& game)
         handleCommand(game, CMD_SELECT);
 }
 
+// True when clicks mean something on screen R: it has pointerCommands(const R&, ...).
+template <class R>
+concept TakesPointer = requires(const R& record, CommandSink& sink) { pointerCommands(record, 0, 0, false, sink); };
+
 // The entry of a screen whose record is R, with reset/handleCommand/tick/paint/invariantViolation
-// overloads for R. `Release` frees what the record owns besides itself (Snake's segments).
+// (and, where clicks do something, pointerCommands) overloads for R. `Release` frees what the
+// record owns besides itself (Snake's segments).
 template <class R, FocusLoss OnFocusLoss, void (*Release)(R&) = nullptr>
-constexpr ScreenEntry screenEntry(ScreenId id, const char* name, DialogText help)
+constexpr ScreenEntry screenEntry(ScreenId id, const char* name, DialogText help,
+                                  HistoryKeys history = HistoryKeys::Ignored)
 {
+    void (*pointer)(const void*, int, int, bool, CommandSink&) = nullptr;
+    if constexpr (TakesPointer<R>)
+        pointer = [](const void* r, int x, int y, bool secondary, CommandSink& sink) {
+            pointerCommands(*static_cast<const R*>(r), x, y, secondary, sink);
+        };
     return ScreenEntry{
         id,
         name,
@@ -84,5 +106,7 @@ constexpr ScreenEntry screenEntry(ScreenId id, const char* name, DialogText help
         [](void* r, bool wanted) { static_cast<R*>(r)->needsRepaint = wanted; },
         [](const void* r) { return invariantViolation(*static_cast<const R*>(r)); },
         help,
+        history == HistoryKeys::Taken,
+        pointer,
     };
 }

@@ -64,3 +64,11 @@ std::string ScreenRecord::invariantViolation() const
 {
     return record_ ? entry_->invariantViolation(record_) : std::string();
 }
+
+bool ScreenRecord::pointerCommands(int x, int y, bool secondary, CommandSink& sink) const
+{
+    if (!record_ || !entry_->pointerCommands)
+        return false;
+    entry_->pointerCommands(record_, x, y, secondary, sink);
+    return true;
+}

@@ -31,6 +31,9 @@ public:
     bool needsRepaint() const;
     void setNeedsRepaint(bool wanted);
     std::string invariantViolation() const;
+    // Fills `sink` with what a click at picture pixel (x, y) stands for; false when the screen
+    // takes no clicks or has no record yet.
+    bool pointerCommands(int x, int y, bool secondary, CommandSink& sink) const;
 
     // The record as an R, or null when there is none yet or the screen's record is not an R.
     template <class R> const R* as() const

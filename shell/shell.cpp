@@ -30,7 +30,7 @@ void Shell::keyPress(int code)
         answerDialog(code);
         return;
     }
-    const KeyMeaning meaning = mapKey(code, levelKeysEnabled_);
+    const KeyMeaning meaning = mapKey(code, levelKeysEnabled_, showing().entry().takesHistoryKeys);
     switch (meaning.action) {
     case KeyAction::Quit:
         host_.requestQuit();
@@ -52,6 +52,19 @@ void Shell::keyPress(int code)
         break;
     }
     dispatch(meaning.command);
+}
+
+void Shell::click(int x, int y, bool secondary)
+{
+    if (dialogOpen_ || !insidePicture(x, y))
+        return;
+    CommandSink commands;
+    if (!showing().pointerCommands(x, y, secondary, commands))
+        return;
+    // The commands were worked out for this screen: stop should one of them leave it.
+    const ScreenId clicked = currentScreen_;
+    for (int i = 0; i < commands.count && currentScreen_ == clicked; ++i)
+        dispatch(commands.commands[i]);
 }
 
 // Hands a command to the showing screen; on the menu, then takes up its level-control switch

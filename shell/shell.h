@@ -17,6 +17,11 @@ public:
 
     // A handset key. While a dialog shows, the key answers it (or is ignored) and no screen sees it.
     void keyPress(int handsetKeyCode);
+    // A click (or tap) at picture pixel (x, y), with the primary or the secondary button (a long
+    // press on touch). The showing screen turns it into its own commands, which are dispatched
+    // one after the other exactly as their keys would be. Nothing happens outside the picture,
+    // on a screen without clicks, or while a dialog shows (it has its own buttons).
+    void click(int x, int y, bool secondary);
     // One 100 ms tick of the showing screen, also under an open dialog.
     void timerTick();
     // The program no longer has the keyboard: the showing screen does what its entry says (a

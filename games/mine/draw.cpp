@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int CELL_PITCH = 17;
+constexpr int CELL_PITCH = MINE_CELL_PITCH;
 
 void drawCell(Painter& painter, int32_t cover, int32_t value, int x, int y)
 {
@@ -40,8 +40,8 @@ void drawCell(Painter& painter, int32_t cover, int32_t value, int x, int y)
 void paint(const MineGame& game, Painter& painter)
 {
     const int side = CELL_PITCH * game.boardSize;
-    const int x0 = (PICTURE_WIDTH - side) / 2;
-    const int y0 = (PICTURE_HEIGHT - side) / 2;
+    const int x0 = mineBoardLeft(game.boardSize);
+    const int y0 = mineBoardTop(game.boardSize);
 
     painter.setPen(RGB_WHITE);
     painter.drawRect(x0 - 1, y0 - 1, side + 2, side + 2);

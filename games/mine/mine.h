@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "common/command_sink.h"
 #include "common/screen.h"
 
 // Room of the two grids; only columns and rows 0..boardSize-1 are used.
@@ -47,3 +48,13 @@ void reset(MineGame& game);
 void handleCommand(MineGame& game, Command command);
 void tick(MineGame& game);
 void paint(const MineGame& game, Painter& painter);
+// A click on a cell of the board: the arrows that bring the cursor there, then CMD_SELECT
+// (open) for the primary button or CMD_BACK (mark or unmark) for the secondary one; while
+// LEVEL UP shows, any key. Nothing off the board or once the game is over or won.
+void pointerCommands(const MineGame& game, int x, int y, bool secondary, CommandSink& sink);
+
+// Where the board is drawn: cell (column, row) is the 17 x 17 square from
+// (mineBoardLeft + 17 * column, mineBoardTop + 17 * row), the board centred in the picture.
+constexpr int MINE_CELL_PITCH = 17;
+constexpr int mineBoardLeft(int32_t boardSize) { return (PICTURE_WIDTH - MINE_CELL_PITCH * boardSize) / 2; }
+constexpr int mineBoardTop(int32_t boardSize) { return (PICTURE_HEIGHT - MINE_CELL_PITCH * boardSize) / 2; }

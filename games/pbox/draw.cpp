@@ -4,10 +4,6 @@
 
 namespace {
 
-constexpr int MAP_X = 7;
-constexpr int MAP_Y = 47;
-constexpr int CELL_PIXELS = 15;
-
 // Two rings, 13 and 9 across, centred in the cell: a box on its target, or the player.
 void doubleRing(Painter& painter, int x, int y, Rgb colour)
 {
@@ -22,7 +18,7 @@ void drawCell(Painter& painter, int x, int y, int32_t kind)
 {
     switch (kind) {
     case CELL_WALL:
-        painter.fillRect(x, y, CELL_PIXELS, CELL_PIXELS, RGB_LIGHT_ORANGE);
+        painter.fillRect(x, y, PBOX_CELL_PIXELS, PBOX_CELL_PIXELS, RGB_LIGHT_ORANGE);
         break;
     case CELL_BOX:
         painter.fillRect(x + 1, y + 1, 13, 13, RGB_PURPLE);
@@ -52,8 +48,10 @@ void paint(const PBoxGame& game, Painter& painter)
     for (int row = 0; row < PBOX_SIZE; ++row)
         for (int column = 0; column < PBOX_SIZE; ++column)
             if (game.cells[row][column] != CELL_OUTSIDE)
-                drawCell(painter, MAP_X + CELL_PIXELS * column, MAP_Y + CELL_PIXELS * row, game.cells[row][column]);
-    drawCell(painter, MAP_X + CELL_PIXELS * game.playerColumn, MAP_Y + CELL_PIXELS * game.playerRow, DRAW_PLAYER);
+                drawCell(painter, PBOX_MAP_X + PBOX_CELL_PIXELS * column, PBOX_MAP_Y + PBOX_CELL_PIXELS * row,
+                         game.cells[row][column]);
+    drawCell(painter, PBOX_MAP_X + PBOX_CELL_PIXELS * game.playerColumn,
+             PBOX_MAP_Y + PBOX_CELL_PIXELS * game.playerRow, DRAW_PLAYER);
 
     painter.setPen(RGB_WHITE);
     TextBuffer line;

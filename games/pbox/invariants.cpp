@@ -1,4 +1,4 @@
-// The PBox record's ranges: state, level, toggle, ticks, player on a walkable cell, board of its level.
+// The PBox record's ranges: state, level, toggle, ticks, player on a walkable cell, board of its level, move history.
 #include "games/pbox/invariants.h"
 
 namespace {
@@ -6,6 +6,33 @@ namespace {
 bool isTargetCell(PBoxCell c) { return c == CELL_TARGET || c == CELL_BOX_ON_TARGET; }
 bool isBoxCell(PBoxCell c) { return c == CELL_BOX || c == CELL_BOX_ON_TARGET; }
 bool isFixedCell(PBoxCell c) { return c == CELL_WALL || c == CELL_OUTSIDE; }
+
+// The history's counts, and every kept step one the board allows: the steps to take back undone
+// from the newest, and the steps to make again made from the board as it is, each as recorded.
+std::string historyViolation(const PBoxGame& game)
+{
+    const PBoxHistory& h = game.history;
+    if (h.oldest < 0 || h.oldest >= PBOX_HISTORY_CAPACITY)
+        return "history start outside the ring";
+    if (h.undoable < 0 || h.redoable < 0 || h.undoable > PBOX_HISTORY_CAPACITY - h.redoable)
+        return "history counts outside 0..65536";
+    for (int32_t i = 0; i < h.undoable + h.redoable; ++i)
+        if ((keptStep(h, i) & ~PBOX_STEP_BITS) != 0)
+            return "history holds an unknown step";
+    if (h.undoable > 0) {
+        PBoxGame back = game;
+        for (int32_t n = h.undoable; n > 0; --n)
+            if (!undoStep(back))
+                return "a step of the history cannot be taken back";
+    }
+    if (h.redoable > 0) {
+        PBoxGame again = game;
+        for (int32_t n = h.redoable; n > 0; --n)
+            if (!redoStep(again))
+                return "a step of the history cannot be made again";
+    }
+    return "";
+}
 
 } // namespace
 
@@ -52,5 +79,5 @@ std::string invariantViolation(const PBoxGame& game)
         return "a finished board is still being played";
     if (s == STATE_LEVEL_UP && boxesOffTarget != 0)
         return "level-up with a box off its target";
-    return "";
+    return historyViolation(game);
 }

@@ -1,4 +1,4 @@
-// PBox rules: level loading, moves with single-box pushes, commands, completion and paced repaints.
+// PBox rules: level loading, moves with single-box pushes, undo and redo, commands, completion and paced repaints.
 #include <cstring>
 
 #include "common/shared_rules.h"
@@ -49,9 +49,10 @@ void loadLevel(PBoxGame& game, int32_t n)
     std::memcpy(game.cells, source.map, sizeof game.cells);
     game.playerColumn = source.startColumn;
     game.playerRow = source.startRow;
+    clearHistory(game.history);
 }
 
-void tryMove(PBoxGame& game, PBoxDirection direction)
+PBoxMove tryMove(PBoxGame& game, PBoxDirection direction)
 {
     const Step s = stepOf(direction);
     const int32_t nColumn = game.playerColumn + s.dColumn, nRow = game.playerRow + s.dRow;
@@ -59,19 +60,58 @@ void tryMove(PBoxGame& game, PBoxDirection direction)
     if (isWalkable(next)) {
         game.playerColumn = nColumn;
         game.playerRow = nRow;
-        return;
+        return MOVE_WALKED;
     }
     if (!isBox(next))
-        return;
+        return MOVE_REFUSED;
     const int32_t bColumn = nColumn + s.dColumn, bRow = nRow + s.dRow;
     const PBoxCell beyond = cellAt(game, bColumn, bRow);
     if (!isWalkable(beyond))
-        return;
+        return MOVE_REFUSED;
     // Both cells are inside the map here: cellAt reads everything beyond it as a wall.
     game.cells[bRow][bColumn] = boxOn(beyond);
     game.cells[nRow][nColumn] = floorUnder(next);
     game.playerColumn = nColumn;
     game.playerRow = nRow;
+    return MOVE_PUSHED;
+}
+
+bool undoStep(PBoxGame& game)
+{
+    PBoxStep step = 0;
+    if (!takeBackStep(game.history, step))
+        return false;
+    const Step s = stepOf(PBoxDirection(step & 3));
+    const int32_t column = game.playerColumn, row = game.playerRow;
+    const int32_t backColumn = column - s.dColumn, backRow = row - s.dRow;
+    const int32_t boxColumn = column + s.dColumn, boxRow = row + s.dRow;
+    const bool pushed = (step & PBOX_STEP_PUSHED) != 0;
+    // A history that does not fit the board (never made by play) is dropped rather than followed.
+    if (!isWalkable(cellAt(game, backColumn, backRow)) || !isWalkable(cellAt(game, column, row)) ||
+        (pushed && !isBox(cellAt(game, boxColumn, boxRow)))) {
+        clearHistory(game.history);
+        return false;
+    }
+    if (pushed) {
+        game.cells[row][column] = boxOn(game.cells[row][column]);
+        game.cells[boxRow][boxColumn] = floorUnder(game.cells[boxRow][boxColumn]);
+    }
+    game.playerColumn = backColumn;
+    game.playerRow = backRow;
+    return true;
+}
+
+bool redoStep(PBoxGame& game)
+{
+    PBoxStep step = 0;
+    if (!makeStepAgain(game.history, step))
+        return false;
+    const PBoxMove want = (step & PBOX_STEP_PUSHED) ? MOVE_PUSHED : MOVE_WALKED;
+    if (tryMove(game, PBoxDirection(step & 3)) != want) {
+        clearHistory(game.history);
+        return false;
+    }
+    return true;
 }
 
 bool allBoxesPlaced(const PBoxGame& game)
@@ -91,13 +131,23 @@ void reset(PBoxGame& game)
     game.needsRepaint = true;
 }
 
+// A step of a direction command, kept in the history unless it was refused.
+static void moveAndRecord(PBoxGame& game, PBoxDirection direction)
+{
+    const PBoxMove move = tryMove(game, direction);
+    if (move != MOVE_REFUSED)
+        recordStep(game.history, PBoxStep(direction | (move == MOVE_PUSHED ? PBOX_STEP_PUSHED : 0)));
+}
+
 static void applyCommand(PBoxGame& game, Command command)
 {
     switch (command) {
-    case CMD_UP: tryMove(game, DIR_UP); break;
-    case CMD_DOWN: tryMove(game, DIR_DOWN); break;
-    case CMD_LEFT: tryMove(game, DIR_LEFT); break;
-    case CMD_RIGHT: tryMove(game, DIR_RIGHT); break;
+    case CMD_UP: moveAndRecord(game, DIR_UP); break;
+    case CMD_DOWN: moveAndRecord(game, DIR_DOWN); break;
+    case CMD_LEFT: moveAndRecord(game, DIR_LEFT); break;
+    case CMD_RIGHT: moveAndRecord(game, DIR_RIGHT); break;
+    case CMD_UNDO: undoStep(game); break;
+    case CMD_REDO: redoStep(game); break;
     case CMD_RESTART: reset(game); break;
     case CMD_SELECT:
         if (game.state != STATE_WON)
@@ -122,7 +172,8 @@ static void applyCommand(PBoxGame& game, Command command)
 
 void handleCommand(PBoxGame& game, Command command)
 {
-    if (isDirection(command) && (game.state == STATE_WON || game.state == STATE_PAUSED))
+    const bool stepCommand = isDirection(command) || command == CMD_UNDO || command == CMD_REDO;
+    if (stepCommand && (game.state == STATE_WON || game.state == STATE_PAUSED))
         return;
     if (game.state == STATE_LEVEL_UP) {
         // Any key shows the next level; the paced repaint of the tick draws it.

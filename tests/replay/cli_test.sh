@@ -18,7 +18,9 @@ echo "$out" | grep -q '^result=1$' || fail "no result line: $out"
 for bad in 'tick 0' 'tick x' 'key Nope' 'shot a.txt' 'clock 25:00:00' 'jump' 'key' 'tick 99999999999' 'tick 1000000' \
     'clock -1:-1:-1' 'clock 12:00' 'clock 12:00:00:00' 'clock 1:+2:3' 'clock 123:00:00' 'clock 12:60:00' \
     'key unknown' 'key Any' 'key Tab' 'key F1' 'key a' 'key Key_Up' 'key 0x' 'key 0x12345' \
-    'dialogs' 'dialogs later' 'dialogs hold now'; do
+    'dialogs' 'dialogs later' 'dialogs hold now' \
+    'click' 'click 10' 'click 10 20 30' 'click x 20' 'click 10 2.5' 'rclick 100001 0' 'click 0 -100001' \
+    'click 0x10 20' 'rclick 99999999999 1'; do
   printf 'tick\n%s\n' "$bad" > bad.txt
   "$replay" bad.txt >out.txt 2>err.txt; status=$?
   [ $status -eq 2 ] || fail "'$bad' exited $status"
@@ -33,6 +35,11 @@ out=$("$replay" held.txt 2>err.txt); status=$?
 [ $status -eq 0 ] || fail "held dialog script exited $status: $(cat err.txt)"
 [ "$(printf '%s\n' "$out" | tail -n 2)" = "$(printf 'result=0\nquit')" ] || fail "held dialog: $out"
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 3 ] || fail "held dialog: $out"
+
+# Clicks anywhere within the bounds are accepted; off the picture they click on nothing.
+printf 'click -100000 100000\nrclick 239 319\nclick 240 0\nclick 0 -1\ntick\n' > clicks.txt
+"$replay" clicks.txt >out.txt 2>err.txt || fail "clicks script failed: $(cat err.txt)"
+[ ! -s err.txt ] || fail "clicks said: $(cat err.txt)"
 
 printf 'tick 2\nshot std.png\n' | "$replay" - >/dev/null 2>&1 || fail "stdin script failed"
 [ -s std.png ] || fail "no std.png from stdin"

@@ -1,4 +1,4 @@
-// Golden frames of PBox through the real shell: level 1 played to LEVEL UP, level 2 after one key, replay, hint.
+// Golden frames of PBox through the real shell: level 1 played to LEVEL UP, level 2 after one key, replay, hint, every level undone and redone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -72,7 +72,57 @@ TEST(PBoxFrames, BackspaceReplaysTheLevelAndAsteriskShowsTheHint)
     EXPECT_EQ(pixelAt(replay, centreX(8), centreY(5)), RGB_PURPLE);
     EXPECT_EQ(countColour(replay, 7 + 15 * 8, 47 + 15 * 4, 15, 15, RGB_GREEN), 0);
     EXPECT_GT(countColour(replay, 7 + 15 * 8, 47 + 15 * 4, 15, 15, RGB_RED), 10);
-    EXPECT_EQ(r.output, "dialog 提示 | 退格键(删除键):重玩本关\nresult=1\n");
+    EXPECT_EQ(r.output, "dialog 提示 | 退格键(删除键):重玩本关\\nU/Ctrl+Z:撤销 Y/Ctrl+Y:重做\nresult=1\n");
 }
+
+// Right then Left on the first entry six times turn the level keys on; Left goes back to entry 1.
+constexpr const char* LEVEL_KEYS_ON = "key Right Left Right Left Right Left Right Left Right Left Right Left\n";
+
+std::string repeated(const char* key, size_t times)
+{
+    if (times == 0)
+        return "";
+    std::string line = "key";
+    for (size_t i = 0; i < times; ++i)
+        line += std::string(" ") + key;
+    return line + "\n";
+}
+
+class EveryLevelUndone : public ::testing::TestWithParam<int> {};
+
+// The solution played but for its last step, undone to the start with U and redone with Y,
+// then finished: the frames on the way are those of the start and of the plain play, and the
+// finished level's frame (LEVEL UP or YOU WIN, with its random circles) that of playing the
+// solution straight through.
+TEST_P(EveryLevelUndone, GivesTheFramesOfTheStartAndOfThePlainPlay)
+{
+    const int n = GetParam();
+    PBoxSolveOptions quick;
+    quick.metric = PBoxMetric::Pushes;
+    const PBoxLevel& l = pboxLevels[n];
+    quick.fillGoalRoomInOrder = pboxHasGoalRoom(l.map, l.startColumn, l.startRow);
+    const PBoxSolution s = solvePBoxLevel(n, quick);
+    ASSERT_TRUE(s.solved);
+    const std::string toLevel = std::string(LEVEL_KEYS_ON) + "key Down Return\n" + repeated("Prior", n - 1) +
+                                "tick\nshot start.png\n";
+    const std::string allButLast = s.moves.substr(0, s.moves.size() - 1);
+    const std::string last = s.moves.substr(s.moves.size() - 1);
+
+    const ReplayResult straight = runReplay(toLevel + keysFor(s.moves) + "tick\nshot end.png\n");
+    const ReplayResult undone = runReplay(toLevel + keysFor(allButLast) + "tick\nshot before.png\n" +
+                                          repeated("U", allButLast.size()) + "tick\nshot undone.png\n" +
+                                          repeated("Y", allButLast.size()) + "tick\nshot redone.png\n" +
+                                          keysFor(last) + "tick\nshot end.png\n");
+    ASSERT_EQ(straight.status, 0) << straight.error;
+    ASSERT_EQ(undone.status, 0) << undone.error;
+    const auto same = [](const Picture& a, const Picture& b) { return sameBox(a, b, 0, 0, 240, 320); };
+    EXPECT_FALSE(same(undone.shots.at("before.png"), undone.shots.at("start.png"))) << "the play moved boxes";
+    EXPECT_TRUE(same(undone.shots.at("undone.png"), undone.shots.at("start.png"))) << "level " << n;
+    EXPECT_TRUE(same(undone.shots.at("redone.png"), undone.shots.at("before.png"))) << "level " << n;
+    EXPECT_TRUE(same(undone.shots.at("end.png"), straight.shots.at("end.png"))) << "level " << n;
+    EXPECT_GT(bannerWhite(undone.shots.at("end.png")), 10) << "LEVEL UP or YOU WIN";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelUndone, ::testing::Range(1, PBOX_LEVEL_COUNT + 1));
 
 } // namespace

@@ -1,4 +1,4 @@
-// A long randomized session through the shell: keys chosen by its own seeded generator, every
+// A long randomized session through the shell: keys and clicks chosen by its own seeded generator, every
 // screen visited in turn, checks after every event, and resident memory that must stay flat.
 #include <unistd.h>
 
@@ -43,6 +43,7 @@ struct Soak {
     std::mt19937 random;
     long ticks = 0;
     long keys = 0;
+    long clicks = 0;
     std::vector<long> ticksOn; // by screen
 
     explicit Soak(unsigned seed) : random(seed), ticksOn(session.shell().screenCount()) {}
@@ -51,7 +52,7 @@ struct Soak {
 
     void fail(const std::string& why)
     {
-        std::fprintf(stderr, "soak: after %ld ticks and %ld keys: %s\n", ticks, keys, why.c_str());
+        std::fprintf(stderr, "soak: after %ld ticks, %ld keys and %ld clicks: %s\n", ticks, keys, clicks, why.c_str());
         std::exit(1);
     }
     void press(int code)
@@ -80,14 +81,20 @@ struct Soak {
         if (session.shell().currentScreen() != entry)
             fail("could not start entry " + std::to_string(entry));
     }
-    // One random event: mostly ticks, otherwise any key but hang-up.
+    // One random event: mostly ticks, otherwise any key but hang-up, or a click in or near the picture.
     void randomEvent()
     {
-        std::uniform_int_distribution<int> kind(0, 9);
-        if (kind(random) < 7) {
+        std::uniform_int_distribution<int> kind(0, 10);
+        const int k = kind(random);
+        if (k < 7) {
             std::uniform_int_distribution<int> burst(1, 8);
             for (int n = burst(random); n > 0; --n)
                 tick();
+        } else if (k == 10) {
+            std::uniform_int_distribution<int> x(-10, 250), y(-10, 330), button(0, 1);
+            ++clicks;
+            if (const std::string why = session.click(x(random), y(random), button(random) == 1); !why.empty())
+                fail(why);
         } else {
             std::uniform_int_distribution<int> pick(0, SESSION_KEY_COUNT - 2);
             press(SESSION_KEYS[pick(random)]);
@@ -131,7 +138,7 @@ int main(int argc, char** argv)
         }
     }
     const long endKiB = residentKiB();
-    std::printf("soak: %ld ticks, %ld keys, %ld dialogs, seed %u\n", soak.ticks, soak.keys,
+    std::printf("soak: %ld ticks, %ld keys, %ld clicks, %ld dialogs, seed %u\n", soak.ticks, soak.keys, soak.clicks,
                 soak.session.dialogsShown(), seed);
     std::printf("soak: ticks on");
     for (int s = 0; s < int(soak.ticksOn.size()); ++s)

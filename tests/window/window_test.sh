@@ -1,9 +1,11 @@
 #!/bin/sh
 # The real window under Xvfb: found by its title, keys through xdotool, a dialog accepted and one
-# rejected, and F2 ends it with exit status 1, also from inside a dialog; a closed standard output,
+# rejected, and F2 ends it with exit status 1, also from inside a dialog; clicks at scale 2 start
+# Mine and open and mark its cells, Ctrl+Z and Ctrl+Y undo and redo in PBox; a closed standard output,
 # a window destroyed by the window system and a missing display end or spare it as they should.
 set -u
 game=$1
+pixel=$2
 for tool in Xvfb xdotool; do
   command -v $tool >/dev/null 2>&1 || { echo "SKIP: $tool not installed"; exit 77; }
 done
@@ -60,6 +62,48 @@ xdotool key F2
 wait_exit; status=$?
 [ $status -eq 1 ] || fail "exit status $status after F2 in a dialog, expected 1"
 [ "$(cat "$dir/out")" = "result=0" ] || fail "F2 in a dialog: $(cat "$dir/out")"
+
+# At scale 2 the mouse alone: a click on Mine's icon starts it, a right click marks the last cell,
+# a left click opens the first (light orange while hidden). Pixels are read back from the window.
+export PELMORA_SCALE=2
+start_game
+unset PELMORA_SCALE
+geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
+[ "$geometry" = 480x640 ] || fail "window at scale 2 is $geometry"
+# The colour at picture pixel (x, y), read from the window at twice the coordinates.
+mkdir -m 700 "$dir/runtime"
+colour() { XDG_RUNTIME_DIR="$dir/runtime" "$pixel" "$wid" $(($1 * 2)) $(($2 * 2)) || fail "cannot read the window's pixels"; }
+click() { xdotool mousemove --window "$wid" $(($1 * 2 + 1)) $(($2 * 2 + 1)) click "$3"; sleep 0.5; }
+orange='255 165 128'
+# Cell (0, 0) of the 9 x 9 board has its centre at (51, 91), cell (8, 8) at (187, 227).
+[ "$(colour 51 91)" != "$orange" ] || fail "the menu shows Mine's board already"
+click 120 150 1
+[ "$(colour 51 91)" = "$orange" ] || fail "a click on Mine's icon did not start Mine: $(colour 51 91)"
+[ "$(colour 187 227)" = "$orange" ] || fail "the last cell is not hidden: $(colour 187 227)"
+click 187 227 3
+[ "$(colour 187 227)" != "$orange" ] || fail "a right click did not uncover the last cell"
+# A mark is a red "+" (an opened cell has no red): look through the cell's 17 x 17 pixels.
+points=$(for y in $(seq 219 235); do for x in $(seq 179 195); do printf '%d %d ' $((x * 2)) $((y * 2)); done; done)
+red=$(XDG_RUNTIME_DIR="$dir/runtime" "$pixel" "$wid" $points | grep -c '^255 0 0$')
+[ "$red" -gt 3 ] || fail "a right click did not mark the last cell ($red red pixels)"
+[ "$(colour 51 91)" = "$orange" ] || fail "the right click opened the first cell"
+click 51 91 1
+[ "$(colour 51 91)" != "$orange" ] || fail "a click did not open the first cell"
+# PBox by the keyboard's undo and redo: Down walks below the start (8, 6); Ctrl+Z takes it back.
+keys F11 Left Return
+player() { colour $((7 + 15 * 8 + 1)) $((47 + 15 * $1 + 7)); }  # the player's outer ring, column 8
+white='255 255 255'
+[ "$(player 6)" = "$white" ] || fail "PBox did not start with the player at (8, 6): $(player 6)"
+keys Down
+[ "$(player 7)" = "$white" ] || fail "Down did not walk"
+keys ctrl+z
+[ "$(player 6)" = "$white" ] && [ "$(player 7)" != "$white" ] || fail "Ctrl+Z did not take the step back"
+keys ctrl+y
+[ "$(player 7)" = "$white" ] || fail "Ctrl+Y did not make it again"
+keys ctrl+shift+z
+[ "$(player 7)" = "$white" ] || fail "Ctrl+Shift+Z with nothing to redo moved the player"
+keys F2
+wait_exit
 
 # A closed standard output: the result line is lost, the game goes on (no SIGPIPE).
 (cd "$dir" && sh -c 'echo $$ > "$1"; exec "$2" 2>"$3"' sh "$dir/pid" "$game" "$dir/err" | head -c0) &

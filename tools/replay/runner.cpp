@@ -83,6 +83,11 @@ int ReplayRunner::run(const ReplayScript& script, const ShotSink& sink)
                 repaintIfPending();
             }
             break;
+        case ReplayStep::Click:
+            // A dialog ignores clicks (the window's dialog has its own buttons); none opens from one.
+            shell_->click(step.x, step.y, step.secondary);
+            repaintIfPending();
+            break;
         case ReplayStep::Tick:
             for (long i = 0; i < step.ticks; ++i) {
                 shell_->timerTick();

@@ -112,6 +112,19 @@ ReplayScript parseReplayScript(std::string_view text)
                     return fail(lineNo, "unknown key " + printable(w[i]));
                 step.keys.push_back(*code);
             }
+        } else if (w[0] == "click" || w[0] == "rclick") {
+            step.kind = ReplayStep::Click;
+            step.secondary = w[0] == "rclick";
+            long x = 0, y = 0;
+            const auto coordinate = [](std::string_view s, long& v) {
+                return parseNumber(s, v) && v >= -REPLAY_MAX_CLICK_COORDINATE && v <= REPLAY_MAX_CLICK_COORDINATE;
+            };
+            if (w.size() != 3 || !coordinate(w[1], x) || !coordinate(w[2], y))
+                return fail(lineNo, std::string(w[0]) + " needs two whole numbers X Y from -" +
+                                        std::to_string(REPLAY_MAX_CLICK_COORDINATE) + " to " +
+                                        std::to_string(REPLAY_MAX_CLICK_COORDINATE));
+            step.x = int(x);
+            step.y = int(y);
         } else if (w[0] == "tick") {
             step.kind = ReplayStep::Tick;
             step.ticks = 1;
@@ -141,7 +154,8 @@ ReplayScript parseReplayScript(std::string_view text)
                 return fail(lineNo, "dialogs needs hold or accept");
             step.holdDialogs = w[1] == "hold";
         } else {
-            return fail(lineNo, "unknown command '" + printable(w[0]) + "' (key, tick, shot, clock or dialogs)");
+            return fail(lineNo, "unknown command '" + printable(w[0]) +
+                                "' (key, click, rclick, tick, shot, clock or dialogs)");
         }
         script.steps.push_back(std::move(step));
         if (end == text.size())

@@ -16,7 +16,7 @@ const std::string HELP_TITLE = "帮助信息";
 const std::string HELP_TEXT =
     "摇杆及2,4,5,6,8控制上下左右确认/暂停\n左软键:重新开始\n右软键:主菜单\n*:本帮助信息 0:查看时间 #:关于 挂机键:退出";
 const std::string HINT_TITLE = "提示";
-const std::string PBOX_HINT = "退格键(删除键):重玩本关";
+const std::string PBOX_HINT = "退格键(删除键):重玩本关\nU/Ctrl+Z:撤销 Y/Ctrl+Y:重做";
 const std::string MINE_HINT = "退格键(删除键):标记为有雷";
 
 struct HelpCase {

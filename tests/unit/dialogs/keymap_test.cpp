@@ -1,4 +1,4 @@
-// The key table: every handset key gives its command or action, level keys only when enabled; dialog answers.
+// The key table: every handset key gives its command or action, level keys only when enabled, undo and redo only where taken; dialog answers.
 #include <gtest/gtest.h>
 
 #include "shell/keymap.h"
@@ -40,6 +40,8 @@ const KeyCase KEY_TABLE[] = {
     {"digit 7", 55, KeyAction::Dispatch, CMD_NONE, CMD_NONE},
     {"digit 9", 57, KeyAction::Dispatch, CMD_NONE, CMD_NONE},
     {"letter a", 'a', KeyAction::Dispatch, CMD_NONE, CMD_NONE},
+    {"letter Z", 'Z', KeyAction::Dispatch, CMD_NONE, CMD_NONE},
+    {"letter u", 'u', KeyAction::Dispatch, CMD_NONE, CMD_NONE},
     {"escape", 0x1000, KeyAction::Dispatch, CMD_NONE, CMD_NONE},
     {"F1", 0x1030, KeyAction::Dispatch, CMD_NONE, CMD_NONE},
     {"F10", 0x1039, KeyAction::Dispatch, CMD_NONE, CMD_NONE},
@@ -55,15 +57,38 @@ class KeyTable : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(KeyTable, GivesItsActionAndCommandWithLevelKeysOffAndOn)
 {
     const KeyCase c = GetParam();
-    const KeyMeaning off = mapKey(c.code, false);
-    EXPECT_EQ(off.action, c.action) << c.name;
-    EXPECT_EQ(off.command, c.whenLevelKeysOff) << c.name;
-    const KeyMeaning on = mapKey(c.code, true);
-    EXPECT_EQ(on.action, c.action) << c.name;
-    EXPECT_EQ(on.command, c.whenLevelKeysOn) << c.name;
+    // A screen that takes the history keys sees every other key exactly as any screen does.
+    for (bool history : {false, true}) {
+        const KeyMeaning off = mapKey(c.code, false, history);
+        EXPECT_EQ(off.action, c.action) << c.name;
+        EXPECT_EQ(off.command, c.whenLevelKeysOff) << c.name;
+        const KeyMeaning on = mapKey(c.code, true, history);
+        EXPECT_EQ(on.action, c.action) << c.name;
+        EXPECT_EQ(on.command, c.whenLevelKeysOn) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKey, KeyTable, ::testing::ValuesIn(KEY_TABLE));
+
+TEST(HistoryKeys, UndoAndRedoOnlyWhereTheScreenTakesThem)
+{
+    struct Case {
+        int code;
+        Command taken;
+    };
+    for (const Case c : {Case{'U', CMD_UNDO}, Case{'Y', CMD_REDO}}) {
+        ASSERT_EQ(c.code, c.taken == CMD_UNDO ? HandsetKey::Undo : HandsetKey::Redo);
+        for (bool levelKeys : {false, true}) {
+            const KeyMeaning elsewhere = mapKey(c.code, levelKeys, false);
+            EXPECT_EQ(elsewhere.action, KeyAction::Dispatch);
+            EXPECT_EQ(elsewhere.command, CMD_NONE) << char(c.code) << " is a key without a command elsewhere";
+            const KeyMeaning taken = mapKey(c.code, levelKeys, true);
+            EXPECT_EQ(taken.action, KeyAction::Dispatch);
+            EXPECT_EQ(taken.command, c.taken) << char(c.code);
+        }
+        EXPECT_EQ(mapDialogKey(c.code), DialogKey::Ignore) << "a dialog ignores " << char(c.code);
+    }
+}
 
 struct DialogKeyCase {
     const char* name;

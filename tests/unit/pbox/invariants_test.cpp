@@ -56,6 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"WallMoved", [](PBoxGame& g) { g.cells[3][7] = CELL_FLOOR; }},
         Damage{"TargetLost", [](PBoxGame& g) { g.cells[4][8] = CELL_FLOOR; }},
         Damage{"UnknownCode", [](PBoxGame& g) { g.cells[0][0] = PBoxCell(9); }},
+        // Level 1's start: the player at (8, 6), boxes above and to the left, floor below.
+        Damage{"HistoryStepIntoABox", [](PBoxGame& g) { recordStep(g.history, DIR_DOWN); }},
+        Damage{"HistoryPushWithoutABox", [](PBoxGame& g) { handleCommand(g, CMD_DOWN); g.history.steps[0] |= PBOX_STEP_PUSHED; }},
+        Damage{"HistoryUnknownStep", [](PBoxGame& g) { recordStep(g.history, 8 | DIR_UP); }},
+        Damage{"RedoIntoAWall", [](PBoxGame& g) { g.history.steps[0] = DIR_RIGHT; g.history.redoable = 1; }},
+        Damage{"RedoAPushThatOnlyWalks", [](PBoxGame& g) { g.history.steps[0] = DIR_DOWN | PBOX_STEP_PUSHED; g.history.redoable = 1; }},
+        Damage{"HistoryCountsOverTheRing", [](PBoxGame& g) { g.history.undoable = PBOX_HISTORY_CAPACITY; g.history.redoable = 1; }},
+        Damage{"HistoryNegativeCount", [](PBoxGame& g) { g.history.redoable = -1; }},
+        Damage{"HistoryStartOutsideTheRing", [](PBoxGame& g) { g.history.oldest = PBOX_HISTORY_CAPACITY; }},
         Damage{"RunningWithNoBoxLeft", [](PBoxGame& g) {
                    g.cells[5][8] = CELL_FLOOR; g.cells[6][7] = CELL_FLOOR; g.cells[7][7] = CELL_FLOOR; g.cells[7][9] = CELL_FLOOR;
                    g.cells[4][8] = CELL_BOX_ON_TARGET; g.cells[6][5] = CELL_BOX_ON_TARGET;

@@ -1,6 +1,7 @@
 // The solver: every level solvable through the game's own keys, shortest where it says so, and honest on bad boards.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
 #include <unordered_map>
 #include <string>
@@ -112,19 +113,38 @@ int fewestMovesByBreadthFirst(int n)
         }
         return k;
     };
+    // The queue keeps positions only (a record also holds its move history, 64 KiB); each is
+    // played from one scratch record.
+    struct Position {
+        PBoxCell cells[PBOX_SIZE][PBOX_SIZE];
+        int32_t column, row;
+    };
+    auto positionOf = [](const PBoxGame& g) {
+        Position p;
+        std::memcpy(p.cells, g.cells, sizeof p.cells);
+        p.column = g.playerColumn;
+        p.row = g.playerRow;
+        return p;
+    };
     std::unordered_map<std::string, int> seen{{key(start), 0}};
-    std::deque<PBoxGame> queue{start};
+    std::deque<Position> queue{positionOf(start)};
+    PBoxGame next = start;
     while (!queue.empty()) {
-        const PBoxGame g = queue.front();
+        const Position here = queue.front();
         queue.pop_front();
-        const int depth = seen[key(g)];
+        std::memcpy(next.cells, here.cells, sizeof next.cells);
+        next.playerColumn = here.column;
+        next.playerRow = here.row;
+        const int depth = seen[key(next)];
         for (PBoxDirection d : {DIR_UP, DIR_DOWN, DIR_LEFT, DIR_RIGHT}) {
-            PBoxGame next = g;
+            std::memcpy(next.cells, here.cells, sizeof next.cells);
+            next.playerColumn = here.column;
+            next.playerRow = here.row;
             tryMove(next, d);
             if (allBoxesPlaced(next))
                 return depth + 1;
             if (seen.emplace(key(next), depth + 1).second)
-                queue.push_back(next);
+                queue.push_back(positionOf(next));
         }
     }
     return -1;

@@ -169,7 +169,7 @@ TEST_F(ShellTest, DialogsShowTheRightTextAndPrintOneResultLineEach)
 
     dialogAnswer = 0;
     keys({Down, Return, Asterisk});
-    EXPECT_EQ(host.dialogs.back().text, "退格键(删除键):重玩本关");
+    EXPECT_EQ(host.dialogs.back().text, "退格键(删除键):重玩本关\nU/Ctrl+Z:撤销 Y/Ctrl+Y:重做");
     EXPECT_EQ(host.output.substr(host.output.size() - 9), "result=0\n");
 }
 
