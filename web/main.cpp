@@ -174,6 +174,16 @@ EMSCRIPTEN_KEEPALIVE void pelmora_focus_lost()
     host->settle();
 }
 
+// A click or tap on the canvas, in picture pixels (the page has taken off its scale).
+EMSCRIPTEN_KEEPALIVE void pelmora_click(int x, int y, int secondary)
+{
+    if (!running())
+        return;
+    host->shell->click(x, y, secondary != 0);
+    if (!host->quit_)
+        host->settle();
+}
+
 // The page's OK and Cancel buttons.
 EMSCRIPTEN_KEEPALIVE void pelmora_dialog_result(int result)
 {
@@ -196,7 +206,7 @@ EMSCRIPTEN_KEEPALIVE uint32_t pelmora_frame_serial()
 
 // A replay script checked as pelmora-replay checks it and turned into one step a line for the
 // page's test hook: "k CODE...", "t N", "s NAME" (percent-encoded), "c H M S", "h" / "a"
-// (dialogs hold / accept); or "error line N: ..." when the script is refused.
+// (dialogs hold / accept), "p X Y 0|1" (click, rclick); or "error line N: ..." when refused.
 EMSCRIPTEN_KEEPALIVE const char* pelmora_script_compile(const char* text)
 {
     const ReplayScript script = parseReplayScript(text ? text : "");
@@ -214,6 +224,10 @@ EMSCRIPTEN_KEEPALIVE const char* pelmora_script_compile(const char* text)
                 std::snprintf(number, sizeof number, " %d", code);
                 compiled += number;
             }
+            break;
+        case ReplayStep::Click:
+            std::snprintf(number, sizeof number, "p %d %d %d", step.x, step.y, step.secondary ? 1 : 0);
+            compiled += number;
             break;
         case ReplayStep::Tick:
             std::snprintf(number, sizeof number, "t %ld", step.ticks);

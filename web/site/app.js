@@ -14,6 +14,9 @@
     Backspace: KEY.F3, Delete: KEY.F3, PageUp: KEY.Prior, PageDown: KEY.Next, "*": 0x2a, "#": 0x23,
   };
   for (let d = 0; d <= 9; ++d) KEYBOARD[String(d)] = 0x30 + d;
+  const UNDO = 0x55, REDO = 0x59;  // the letters U and Y
+  KEYBOARD.u = KEYBOARD.U = UNDO;
+  KEYBOARD.y = KEYBOARD.Y = REDO;
 
   const params = new URLSearchParams(location.search);
   const testMode = params.has("test");
@@ -112,9 +115,49 @@
   }
 
   function keyboardCode(e) {
+    if (e.ctrlKey && !e.altKey && !e.metaKey) {
+      const k = e.key.toLowerCase();
+      if (k === "z") return e.shiftKey ? REDO : UNDO;
+      if (k === "y") return REDO;
+      return undefined;
+    }
     if (e.ctrlKey || e.metaKey || e.altKey) return undefined;
     return KEYBOARD[e.key];
   }
+
+  function click(x, y, secondary) {
+    if (!core || !running) return;
+    core._pelmora_click(x, y, secondary ? 1 : 0);
+    present();
+  }
+
+  // Clicks and taps on the picture, in picture pixels: the left button or a tap is the click, the
+  // right button or a finger resting 500 ms the secondary click; a drag is neither.
+  function picturePoint(e) {
+    const r = canvas.getBoundingClientRect();
+    return [Math.floor((e.clientX - r.left) * W / r.width), Math.floor((e.clientY - r.top) * H / r.height)];
+  }
+  let touch = null;
+  canvas.addEventListener("pointerdown", (e) => {
+    e.preventDefault();
+    if (e.pointerType === "mouse") {
+      if (e.button === 0 || e.button === 2) click(...picturePoint(e), e.button === 2);
+      return;
+    }
+    const start = [e.clientX, e.clientY];
+    touch = { start, point: picturePoint(e), long: setTimeout(() => { if (touch) { click(...touch.point, true); touch = null; } }, 500) };
+  });
+  canvas.addEventListener("pointermove", (e) => {
+    if (touch && Math.hypot(e.clientX - touch.start[0], e.clientY - touch.start[1]) > 10) { clearTimeout(touch.long); touch = null; }
+  });
+  canvas.addEventListener("pointerup", () => {
+    if (!touch) return;
+    clearTimeout(touch.long);
+    click(...touch.point, false);
+    touch = null;
+  });
+  canvas.addEventListener("pointercancel", () => { if (touch) clearTimeout(touch.long); touch = null; });
+  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
 
   document.addEventListener("keydown", (e) => {
     const code = keyboardCode(e);
@@ -163,6 +206,8 @@
           shots[decodeURIComponent(args[0])] = canvas.toDataURL("image/png");
         } else if (kind === "c") {
           core._pelmora_set_clock(Number(args[0]), Number(args[1]), Number(args[2]));
+        } else if (kind === "p") {
+          click(Number(args[0]), Number(args[1]), args[2] === "1");
         } else if (kind === "h" || kind === "a") {
           core._pelmora_hold_dialogs(kind === "h" ? 1 : 0);
         }
