@@ -12,9 +12,6 @@ for p in $packages; do
     missing="$missing $p"
   fi
 done
-# The browser test's driver comes through npm: Debian's, unless the machine has an npm of its own
-# (a Node.js from elsewhere brings one, and Debian's would conflict with it).
-command -v npm >/dev/null 2>&1 || missing="$missing npm"
 [ -z "$missing" ] && exit 0
 echo "pelmora setup: installing$missing"
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi

@@ -1,6 +1,7 @@
 #!/bin/sh
-# The web version's test: builds build-web/site, then drives it in headless chromium (puppeteer-core,
-# pinned in tests/web/package-lock.json) and compares every shot with pelmora-replay's (build/).
+# The web version's test: builds build-web/site, then drives it in headless chromium (our own
+# DevTools-protocol client over chromium's pipe, tests/web/cdp.py) and compares every shot with
+# pelmora-replay's (build/).
 # --screenshot FILE saves the page at a phone's size instead.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,13 +10,10 @@ if [ ! -x "$top/build/tools/pelmora-replay" ]; then
   echo "pelmora: build/tools/pelmora-replay is missing; run scripts/build.sh first" >&2
   exit 1
 fi
-if [ ! -d "$top/tests/web/node_modules/puppeteer-core" ]; then
-  (cd "$top/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
-fi
 if [ "${1:-}" = --screenshot ]; then
-  exec node "$top/tests/web/browser_test.mjs" "$top/build-web/site" "$top/build/tools/pelmora-replay" --screenshot "$2"
+  exec python3 "$top/tests/web/browser_test.py" "$top/build-web/site" "$top/build/tools/pelmora-replay" --screenshot "$2"
 fi
-exec node "$top/tests/web/browser_test.mjs" "$top/build-web/site" "$top/build/tools/pelmora-replay" \
+exec python3 "$top/tests/web/browser_test.py" "$top/build-web/site" "$top/build/tools/pelmora-replay" \
   "$top"/docs/screenshots/*.txt "$top"/tests/web/scripts/*.txt \
   "$top"/fuzz/corpus/fuzz_replay_script/menu.txt "$top"/fuzz/corpus/fuzz_replay_script/games.txt \
   "$top"/fuzz/corpus/fuzz_replay_script/dialogs.txt "$top"/fuzz/corpus/fuzz_replay_script/held_dialogs.txt

@@ -1,0 +1,230 @@
+#!/usr/bin/env python3
+"""The web build in headless chromium: every script's shots pixel for pixel against pelmora-replay's,
+the same output lines, real key events and taps on the keypad, the dialog overlay, nothing from
+other hosts; prints the time to the first frame. --screenshot FILE only saves the page at a
+phone's size.
+
+usage: browser_test.py SITE PELMORA_REPLAY [SCRIPT...] [--screenshot FILE]"""
+import base64
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cdp import Browser, CdpError, Page  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SERVER = os.path.join(HERE, "..", "..", "scripts", "serve_web.py")
+
+
+class Failure(Exception):
+    pass
+
+
+def find_chromium():
+    if os.environ.get("PELMORA_CHROMIUM"):
+        return os.environ["PELMORA_CHROMIUM"]
+    for name in ("chromium", "chromium-browser", "google-chrome"):
+        path = shutil.which(name)
+        if path:
+            return path
+    return None
+
+
+def serve(site):
+    """The site on a free loopback port, through the same server scripts/web.sh uses."""
+    for port in range(8300 + os.getpid() % 200, 8700):
+        server = subprocess.Popen([sys.executable, SERVER, site, str(port)], stdout=subprocess.PIPE,
+                                  stderr=subprocess.DEVNULL, text=True)
+        line = server.stdout.readline()
+        if "http://" in line:
+            return server, f"http://127.0.0.1:{port}/"
+        server.wait()
+    raise Failure("no free port for the site")
+
+
+def replay_script(replay, text):
+    """pelmora-replay's shots (as data URLs) and output lines for a script."""
+    work = tempfile.mkdtemp(prefix="pelmora-web-")
+    try:
+        with open(os.path.join(work, "script.txt"), "w") as f:
+            f.write(text)
+        run = subprocess.run([replay, "script.txt"], cwd=work, capture_output=True, text=True,
+                             env={"PATH": os.environ.get("PATH", ""), "LC_ALL": "C"})
+        if run.returncode != 0:
+            raise Failure(f"pelmora-replay ended with {run.returncode}: {run.stderr}")
+        shots = {}
+        for name in os.listdir(work):
+            if name.endswith(".png"):
+                with open(os.path.join(work, name), "rb") as f:
+                    shots[name] = "data:image/png;base64," + base64.b64encode(f.read()).decode()
+        return shots, [line for line in run.stdout.split("\n") if line]
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+# In the page: both PNGs decoded to pixels; the first differing pixel, or null.
+FIRST_DIFFERENCE = """(async (a, b) => {
+  const pixels = async (url) => {
+    const img = new Image(); img.src = url; await img.decode();
+    const c = document.createElement("canvas"); c.width = img.width; c.height = img.height;
+    const g = c.getContext("2d"); g.drawImage(img, 0, 0);
+    return { w: img.width, h: img.height, d: g.getImageData(0, 0, img.width, img.height).data };
+  };
+  const p = await pixels(a), q = await pixels(b);
+  if (p.w !== q.w || p.h !== q.h) return `sizes ${p.w} x ${p.h} and ${q.w} x ${q.h}`;
+  for (let i = 0; i < p.d.length; i += 4)
+    if (p.d[i] !== q.d[i] || p.d[i + 1] !== q.d[i + 1] || p.d[i + 2] !== q.d[i + 2]) {
+      const x = (i / 4) % p.w, y = Math.floor(i / 4 / p.w);
+      return `pixel (${x}, ${y}): browser rgb(${p.d[i]}, ${p.d[i+1]}, ${p.d[i+2]}), pelmora-replay rgb(${q.d[i]}, ${q.d[i+1]}, ${q.d[i+2]})`;
+    }
+  return null;
+})"""
+
+
+def first_difference(page, a, b):
+    return page.evaluate(f"{FIRST_DIFFERENCE}({json.dumps(a)}, {json.dumps(b)})")
+
+
+def open_game(browser, url, query):
+    page = Page(browser)
+    opened = time.monotonic()
+    page.goto(url + query)
+    page.wait_for("window.pelmora && window.pelmora.ready")
+    return page, (time.monotonic() - opened) * 1000
+
+
+def check_page(page, url, name):
+    foreign = [e["request"]["url"] for e in page.my_events("Network.requestWillBeSent")
+               if not e["request"]["url"].startswith((url, "data:", "blob:"))]
+    if foreign:
+        raise Failure(f"{name}: the page loaded from other hosts: {', '.join(foreign)}")
+    errors = [e["exceptionDetails"].get("text", "") for e in page.my_events("Runtime.exceptionThrown")]
+    if errors:
+        raise Failure(f"{name}: errors in the page: {'; '.join(errors)}")
+
+
+def compare_script(browser, url, replay, name, text):
+    expected_shots, expected_output = replay_script(replay, text)
+    page, _ = open_game(browser, url, "?test")
+    got = page.evaluate(f"window.pelmora.replay({json.dumps(text)})")
+    if got["output"] != expected_output:
+        raise Failure(f"{name}: output differs:\n  browser: {got['output']}\n  replay:  {expected_output}")
+    if sorted(got["shots"]) != sorted(expected_shots):
+        raise Failure(f"{name}: shots {sorted(got['shots'])} against {sorted(expected_shots)}")
+    for shot in sorted(expected_shots):
+        difference = first_difference(page, got["shots"][shot], expected_shots[shot])
+        if difference:
+            raise Failure(f"{name}, {shot}: {difference}")
+    check_page(page, url, name)
+    page.close()
+    return len(expected_shots)
+
+
+def compare_last(page, replay, script, label):
+    expected_shots, _ = replay_script(replay, script)
+    got = page.evaluate('window.pelmora.replay("shot a.png\\n")')
+    difference = first_difference(page, got["shots"]["a.png"], expected_shots["a.png"])
+    if difference:
+        raise Failure(f"{label}: {difference}")
+
+
+def run(site, replay, scripts, screenshot):
+    executable = find_chromium()
+    if not executable:
+        print("SKIP: no chromium on PATH (package chromium)")
+        return 77
+    server, url = serve(site)
+    browser = Browser(executable, ["--lang=en-US"])
+    try:
+        if screenshot:
+            page, _ = open_game(browser, url, "")
+            page.key("ArrowRight", "ArrowRight")
+            time.sleep(0.4)
+            page.screenshot(screenshot)
+            print("saved " + screenshot)
+            return 0
+        # The time to the first frame, from opening the page to the picture on the canvas.
+        page, first = open_game(browser, url, "")
+        print(f"first frame {first:.0f} ms after opening the page")
+        page.close()
+
+        shots = 0
+        for path in scripts:
+            with open(path) as f:
+                shots += compare_script(browser, url, replay, os.path.basename(path), f.read())
+
+        # Real key events: Snake by the arrow keys and Return, ticks from the hook.
+        page, _ = open_game(browser, url, "?test")
+        page.key("ArrowRight", "ArrowRight")
+        page.key("Enter", "Enter")
+        page.evaluate('window.pelmora.replay("tick 12\\n")')
+        page.key("ArrowDown", "ArrowDown")
+        page.evaluate('window.pelmora.replay("tick 9\\n")')
+        compare_last(page, replay, "key Right Return\ntick 12\nkey Down\ntick 9\nshot a.png\n", "keyboard-driven Snake")
+        if page.evaluate("window.scrollY") != 0:
+            raise Failure("the handled keys scrolled the page")
+        page.close()
+
+        # Taps on the on-screen keypad: Mine started and a cell opened by the centre key.
+        page, _ = open_game(browser, url, "?test")
+        for label in ("Down", "Right", "Centre"):
+            page.tap(f'#keypad button[aria-label="{label}"]')
+        page.evaluate('window.pelmora.replay("tick\\n")')
+        for label in ("Right", "Centre"):
+            page.tap(f'#keypad button[aria-label="{label}"]')
+        page.evaluate('window.pelmora.replay("tick 2\\n")')
+        compare_last(page, replay, "key Down Right Return\ntick\nkey Right Return\ntick 2\nshot a.png\n", "keypad-driven Mine")
+        page.close()
+
+        # The dialog overlay outside the hook, in German: opened by *, closed by its OK button;
+        # then the hang-up key ends the game.
+        page, _ = open_game(browser, url, "?lang=de")
+        page.key("*")
+        page.wait_for('!document.getElementById("dialog").hidden', 3)
+        title = page.evaluate('document.getElementById("dialog-title").textContent')
+        if title != "Hilfe":
+            raise Failure(f"the help dialog under ?lang=de is titled {title}")
+        page.click("#dialog-ok")
+        page.wait_for('document.getElementById("dialog").hidden', 3)
+        console = [str(a.get("value")) for e in page.my_events("Runtime.consoleAPICalled") for a in e["args"]]
+        if "result=1" not in console:
+            raise Failure(f"no result=1 on the console: {console}")
+        page.key("F2", "F2")
+        page.wait_for('!document.getElementById("ended").hidden', 3)
+        check_page(page, url, "the dialog page")
+        page.close()
+        print(f"ok: {len(scripts)} scripts, {shots} shots identical to pelmora-replay's; keys, taps and dialogs work")
+        return 0
+    finally:
+        browser.close()
+        server.terminate()
+        server.wait()
+
+
+def main():
+    args = sys.argv[1:]
+    screenshot = None
+    if "--screenshot" in args:
+        at = args.index("--screenshot")
+        screenshot = args[at + 1]
+        del args[at:at + 2]
+    if len(args) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    try:
+        return run(args[0], args[1], args[2:], screenshot)
+    except (Failure, CdpError) as e:
+        if os.environ.get("PELMORA_TEST_TRACE"):
+            import traceback
+            traceback.print_exc()
+        print(f"FAIL: {e}")
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
