@@ -10,15 +10,19 @@ for tool in Xvfb xdotool; do
   command -v $tool >/dev/null 2>&1 || { echo "SKIP: $tool not installed"; exit 77; }
 done
 dir=$(mktemp -d)
-display=""
-for n in $(seq 150 199); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and says which once it accepts clients, so tests running at the
+# same time never share one.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$dir"' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-export DISPLAY=$display
+number=""
+for _ in $(seq 100); do
+  number=$(tr -dc '0-9' < "$dir/display")
+  [ -n "$number" ] && break
+  sleep 0.1
+done
+[ -n "$number" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=":$number"
 unset QT_QPA_PLATFORM
 fail() { echo "FAIL: $*"; [ -f "$dir/err" ] && cat "$dir/err"; exit 1; }
 
