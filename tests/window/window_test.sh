@@ -77,22 +77,31 @@ geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
 # The colour at picture pixel (x, y), read from the window at twice the coordinates.
 mkdir -m 700 "$dir/runtime"
 colour() { XDG_RUNTIME_DIR="$dir/runtime" "$pixel" "$wid" $(($1 * 2)) $(($2 * 2)) || fail "cannot read the window's pixels"; }
-click() { xdotool mousemove --window "$wid" $(($1 * 2 + 1)) $(($2 * 2 + 1)) click "$3"; sleep 0.5; }
+click() { xdotool mousemove --window "$wid" $(($1 * 2 + 1)) $(($2 * 2 + 1)) click "$3"; sleep 0.3; }
+# Waits (up to 5 s, for a loaded machine) until picture pixel (x, y) is, or with "not" is not, the colour.
+until_colour() {
+  for _ in $(seq 50); do
+    if [ "$1" = not ]; then [ "$(colour "$2" "$3")" != "$4" ] && return 0
+    else [ "$(colour "$1" "$2")" = "$3" ] && return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
 orange='255 165 128'
 # Cell (0, 0) of the 9 x 9 board has its centre at (51, 91), cell (8, 8) at (187, 227).
 [ "$(colour 51 91)" != "$orange" ] || fail "the menu shows Mine's board already"
 click 120 150 1
-[ "$(colour 51 91)" = "$orange" ] || fail "a click on Mine's icon did not start Mine: $(colour 51 91)"
+until_colour 51 91 "$orange" || fail "a click on Mine's icon did not start Mine: $(colour 51 91)"
 [ "$(colour 187 227)" = "$orange" ] || fail "the last cell is not hidden: $(colour 187 227)"
 click 187 227 3
-[ "$(colour 187 227)" != "$orange" ] || fail "a right click did not uncover the last cell"
+until_colour not 187 227 "$orange" || fail "a right click did not uncover the last cell"
 # A mark is a red "+" (an opened cell has no red): look through the cell's 17 x 17 pixels.
 points=$(for y in $(seq 219 235); do for x in $(seq 179 195); do printf '%d %d ' $((x * 2)) $((y * 2)); done; done)
 red=$(XDG_RUNTIME_DIR="$dir/runtime" "$pixel" "$wid" $points | grep -c '^255 0 0$')
 [ "$red" -gt 3 ] || fail "a right click did not mark the last cell ($red red pixels)"
 [ "$(colour 51 91)" = "$orange" ] || fail "the right click opened the first cell"
 click 51 91 1
-[ "$(colour 51 91)" != "$orange" ] || fail "a click did not open the first cell"
+until_colour not 51 91 "$orange" || fail "a click did not open the first cell"
 # PBox by the keyboard's undo and redo: Down walks below the start (8, 6); Ctrl+Z takes it back.
 keys F11 Left Return
 player() { colour $((7 + 15 * 8 + 1)) $((47 + 15 * $1 + 7)); }  # the player's outer ring, column 8
