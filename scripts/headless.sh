@@ -43,21 +43,12 @@ trap 'cleanup; exit 143' TERM
 trap 'cleanup; exit 129' HUP
 alive() { kill -0 "$1" 2>/dev/null; }
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 800x900x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-number=""
-for _ in $(seq 100); do
-  number=$(tr -dc '0-9' < "$work/display")
-  [ -n "$number" ] && break
-  alive "$xvfb" || break
-  sleep 0.1
-done
-if [ -z "$number" ] || ! alive "$xvfb"; then
+# Xvfb picks a free display itself and says which once it accepts clients.
+. "$(dirname "$0")/private_display.sh"
+if ! start_private_display "$work" 800x900x24; then
   echo "pelmora: the private X server (Xvfb) did not start" >&2
   exit 1
 fi
-display=":$number"
 
 # A fresh random password for this start only.
 password=$(od -An -N6 -tx1 /dev/urandom | tr -d ' \n')

@@ -111,16 +111,8 @@ grep -v '^QStandardPaths:' "$dir/err" >"$dir/warnings"
 # On a private X display the packaged program quits on the hang-up key (F2) with status 1.
 if command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1; then
   # Xvfb picks a free display itself, so tests running at the same time never share one.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
-  xvfb=$!
-  number=""
-  for _ in $(seq 100); do
-    number=$(tr -dc '0-9' < "$dir/display")
-    [ -n "$number" ] && break
-    sleep 0.1
-  done
-  [ -n "$number" ] || fail "Xvfb did not start"
-  display=":$number"
+  . "$source/scripts/private_display.sh"
+  start_private_display "$dir" 1024x768x24 || fail "Xvfb did not start"
   (cd "$dir/run" && DISPLAY=$display QT_QPA_PLATFORM=xcb PELMORA_SCALE=2 exec "$installed" >"$dir/out" 2>"$dir/err") &
   pid=$!
   wid=$(DISPLAY=$display timeout 10 xdotool search --sync --onlyvisible --name '^Pelmora$' | head -n 1)

@@ -108,20 +108,6 @@ std::string fileText(const std::string& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
 }
 
-std::string walk(int fromColumn, int fromRow, int column, int row)
-{
-    std::string keys;
-    for (int c = fromColumn; c < column; ++c)
-        keys += " Right";
-    for (int c = fromColumn; c > column; --c)
-        keys += " Left";
-    for (int r = fromRow; r < row; ++r)
-        keys += " Down";
-    for (int r = fromRow; r > row; --r)
-        keys += " Up";
-    return keys;
-}
-
 std::string markAll(const std::vector<mine_model::Cell>& mines)
 {
     std::string script;

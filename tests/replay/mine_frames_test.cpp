@@ -28,21 +28,6 @@ mine_model::Board firstBoard()
     return mine_model::deal(MINE_LEVEL1_SIZE, MINE_LEVEL1_MINES);
 }
 
-// Key names that walk the cursor from (fromColumn, fromRow) to (column, row).
-std::string walk(int fromColumn, int fromRow, int column, int row)
-{
-    std::string keys;
-    for (int c = fromColumn; c < column; ++c)
-        keys += " Right";
-    for (int c = fromColumn; c > column; --c)
-        keys += " Left";
-    for (int r = fromRow; r < row; ++r)
-        keys += " Down";
-    for (int r = fromRow; r > row; --r)
-        keys += " Up";
-    return keys;
-}
-
 // One key line a mine: walk there from the previous one (the first from the corner), mark it.
 std::string markAll(const std::vector<mine_model::Cell>& mines, size_t count)
 {

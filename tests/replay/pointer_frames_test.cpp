@@ -37,16 +37,7 @@ void expectSameFrames(const std::vector<std::string>& clicks, const std::vector<
 
 std::string arrows(int fromColumn, int fromRow, int column, int row)
 {
-    std::string keys = "key";
-    for (int c = fromColumn; c < column; ++c)
-        keys += " Right";
-    for (int c = fromColumn; c > column; --c)
-        keys += " Left";
-    for (int r = fromRow; r < row; ++r)
-        keys += " Down";
-    for (int r = fromRow; r > row; --r)
-        keys += " Up";
-    return keys;
+    return "key" + walk(fromColumn, fromRow, column, row);
 }
 
 std::string click(const char* kind, int x, int y)

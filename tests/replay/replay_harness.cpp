@@ -81,3 +81,17 @@ bool sameBox(const Picture& a, const Picture& b, int x, int y, int w, int h)
                 return false;
     return true;
 }
+
+std::string walk(int fromColumn, int fromRow, int column, int row)
+{
+    std::string keys;
+    for (int c = fromColumn; c < column; ++c)
+        keys += " Right";
+    for (int c = fromColumn; c > column; --c)
+        keys += " Left";
+    for (int r = fromRow; r < row; ++r)
+        keys += " Down";
+    for (int r = fromRow; r > row; --r)
+        keys += " Up";
+    return keys;
+}

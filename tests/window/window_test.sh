@@ -10,19 +10,11 @@ for tool in Xvfb xdotool; do
   command -v $tool >/dev/null 2>&1 || { echo "SKIP: $tool not installed"; exit 77; }
 done
 dir=$(mktemp -d)
-# Xvfb picks a free display itself and says which once it accepts clients, so tests running at the
-# same time never share one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
-xvfb=$!
+# Xvfb picks a free display itself, so tests running at the same time never share one.
+. "$(dirname "$0")/../../scripts/private_display.sh"
+start_private_display "$dir" 1024x768x24 || { echo "FAIL: Xvfb did not start"; exit 1; }
 trap 'kill $xvfb 2>/dev/null; rm -rf "$dir"' EXIT
-number=""
-for _ in $(seq 100); do
-  number=$(tr -dc '0-9' < "$dir/display")
-  [ -n "$number" ] && break
-  sleep 0.1
-done
-[ -n "$number" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$number"
+export DISPLAY=$display
 unset QT_QPA_PLATFORM
 fail() { echo "FAIL: $*"; [ -f "$dir/err" ] && cat "$dir/err"; exit 1; }
 

@@ -1,0 +1,15 @@
+# Sourced by scripts and tests: start_private_display FOLDER GEOMETRY starts an Xvfb that picks a
+# free display number itself (-displayfd) and waits until it accepts clients; it sets $xvfb (its
+# PID) and $display (":N"), or returns 1 when the server did not start. FOLDER holds its note.
+start_private_display() {
+  Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp 3>"$1/display" >/dev/null 2>&1 &
+  xvfb=$!
+  display=""
+  for _ in $(seq 100); do
+    number=$(tr -dc '0-9' < "$1/display")
+    if [ -n "$number" ]; then display=":$number"; return 0; fi
+    kill -0 "$xvfb" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
