@@ -7,6 +7,7 @@
 #include "platform/display_check.h"
 #include "platform/environment.h"
 #include "platform/translations.h"
+#include "shell/translate.h"
 #include "platform/window_watch.h"
 #include "platform/zapplication.h"
 
@@ -21,7 +22,8 @@ int main(int argc, char** argv)
         return 1;
     }
     ensureRuntimeDir();
-    useDesktopTranslations(argv[0]);
+    if (bindDesktopCatalogues(argv[0]))
+        setTranslator(desktopTranslation);
     auto* app = new ZApplication(argc, argv);
     auto* window = new MyZKbMain();
     window->show();

@@ -9,8 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "shell/translate.h"
-
 #ifndef PELMORA_INSTALL_LOCALEDIR
 #define PELMORA_INSTALL_LOCALEDIR "/usr/share/locale"
 #endif
@@ -85,7 +83,9 @@ void chooseMessageLocale()
     }
 }
 
-const char* lookUp(const char* context, const char* msgid)
+} // namespace
+
+const char* desktopTranslation(const char* context, const char* msgid)
 {
     if (!context)
         return dgettext(DOMAIN, msgid);
@@ -101,17 +101,13 @@ const char* lookUp(const char* context, const char* msgid)
     return found == key ? msgid : found;
 }
 
-} // namespace
-
-void useDesktopTranslations(const char* programPath)
+bool bindDesktopCatalogues(const char* programPath)
 {
     chosenFolder = findFolder(programPath);
     if (chosenFolder.empty())
-        return;
+        return false;
     chooseMessageLocale();
-    if (!bindtextdomain(DOMAIN, chosenFolder.c_str()) || !bind_textdomain_codeset(DOMAIN, "UTF-8"))
-        return;
-    setTranslator(lookUp);
+    return bindtextdomain(DOMAIN, chosenFolder.c_str()) && bind_textdomain_codeset(DOMAIN, "UTF-8");
 }
 
 const char* translationFolder()

@@ -11,6 +11,7 @@
 #include "imageio/background.h"
 #include "imageio/png_write.h"
 #include "platform/translations.h"
+#include "shell/translate.h"
 #include "tools/replay/runner.h"
 
 namespace {
@@ -66,7 +67,8 @@ int main(int argc, char** argv)
         return argc == 2 ? 0 : 2;
     }
     // Dialogs in the language of LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as in the window.
-    useDesktopTranslations(argv[0]);
+    if (bindDesktopCatalogues(argv[0]))
+        setTranslator(desktopTranslation);
     const bool fromStdin = std::strcmp(argv[1], "-") == 0;
     const std::string source = fromStdin ? "standard input" : argv[1];
     const int fd = fromStdin ? STDIN_FILENO : ::open(argv[1], O_RDONLY | O_CLOEXEC | O_NOCTTY);
