@@ -47,6 +47,24 @@ inline void fillPixels(uint32_t* line, int64_t count, uint32_t value)
         std::memcpy(line + count - 4, &four, sizeof four);
 }
 
+// Fills `rows` rows of `width` pixels (4 to 16) from `line`: the same four-pixel stores in every
+// row, worked out once (the last may overlap the one before), for the cells and blocks the
+// screens draw hundreds of.
+inline void fillNarrowRows(uint32_t* line, int rows, int width, uint32_t value)
+{
+    using FourPixels = uint32_t __attribute__((vector_size(16)));
+    const FourPixels four = {value, value, value, value};
+    const int last = width - 4;
+    for (int row = 0; row < rows; ++row, line += Picture::width) {
+        std::memcpy(line, &four, sizeof four);
+        if (width > 8)
+            std::memcpy(line + 4, &four, sizeof four);
+        if (width > 12)
+            std::memcpy(line + 8, &four, sizeof four);
+        std::memcpy(line + last, &four, sizeof four);
+    }
+}
+
 // A glyph's pixels never start further left of its pen position than this (the font tables' tests check it).
 constexpr int64_t GLYPH_LEFT_REACH = 16;
 
@@ -68,6 +86,16 @@ void SoftwarePainter::fill(const Area& a, uint32_t value)
         return;
     }
     uint32_t* line = picture_.row(top) + left;
+    if (width == 1) {
+        // Outline sides and one-pixel text runs.
+        for (int row = top; row < bottom; ++row, line += Picture::width)
+            *line = value;
+        return;
+    }
+    if (width >= 4 && width <= 16) {
+        fillNarrowRows(line, bottom - top, width, value);
+        return;
+    }
     for (int row = top; row < bottom; ++row, line += Picture::width)
         fillPixels(line, width, value);
 }
