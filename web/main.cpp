@@ -206,7 +206,7 @@ EMSCRIPTEN_KEEPALIVE uint32_t pelmora_frame_serial()
 
 // A replay script checked as pelmora-replay checks it and turned into one step a line for the
 // page's test hook: "k CODE...", "t N", "s NAME" (percent-encoded), "c H M S", "h" / "a"
-// (dialogs hold / accept), "p X Y 0|1" (click, rclick); or "error line N: ..." when refused.
+// (dialogs hold / accept), "p X Y 0|1" (click, rclick), "f" (focus lost); or "error line N: ..." when refused.
 EMSCRIPTEN_KEEPALIVE const char* pelmora_script_compile(const char* text)
 {
     const ReplayScript script = parseReplayScript(text ? text : "");
@@ -252,6 +252,9 @@ EMSCRIPTEN_KEEPALIVE const char* pelmora_script_compile(const char* text)
             break;
         case ReplayStep::Dialogs:
             compiled += step.holdDialogs ? "h" : "a";
+            break;
+        case ReplayStep::FocusLost:
+            compiled += 'f';
             break;
         }
         compiled += '\n';

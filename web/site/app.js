@@ -208,6 +208,8 @@
           core._pelmora_set_clock(Number(args[0]), Number(args[1]), Number(args[2]));
         } else if (kind === "p") {
           click(Number(args[0]), Number(args[1]), args[2] === "1");
+        } else if (kind === "f") {
+          core._pelmora_focus_lost(); present();
         } else if (kind === "h" || kind === "a") {
           core._pelmora_hold_dialogs(kind === "h" ? 1 : 0);
         }
