@@ -1,0 +1,8 @@
+// SIGTERM and SIGINT end the event loop cleanly (a self-pipe read by the loop), so the program finishes its files.
+#pragma once
+
+#include <functional>
+
+// From now on SIGTERM and SIGINT call `end` from the event loop (once each signal arrives)
+// instead of killing the program. Needs the application object.
+void endOnTerminationSignals(std::function<void()> end);
