@@ -10,9 +10,11 @@
 
 namespace {
 int pipeEnds[2] = {-1, -1};
+volatile std::sig_atomic_t arrived = 0;
 
-void onSignal(int)
+void onSignal(int signal)
 {
+    arrived = signal;
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(pipeEnds[1], &byte, 1);
 }
@@ -35,4 +37,13 @@ void endOnTerminationSignals(std::function<void()> end)
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
+}
+
+void endByArrivedSignal()
+{
+    const int signal = arrived;
+    if (signal == 0)
+        return;
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
 }

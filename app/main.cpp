@@ -145,8 +145,10 @@ int main(int argc, char** argv)
     useDesktopTranslations(argv[0]);
     auto* app = new ZApplication(argc, argv);
     auto* window = new MyZKbMain();
-    // Ended by SIGTERM or SIGINT: as with the close button, so the recording is finished.
-    endOnTerminationSignals([window] { window->close(); });
+    // Ended by SIGTERM or SIGINT while recording: as with the close button, so the recording
+    // is finished (and then the signal ends the program as it would have).
+    if (options.record)
+        endOnTerminationSignals([window] { window->close(); });
     QTimer flush;
     bool recordingFailed = false;
     const auto write = [&](bool last) {
@@ -176,5 +178,6 @@ int main(int argc, char** argv)
     write(true);
     delete window;
     delete app;
+    endByArrivedSignal();
     return argc;
 }
