@@ -163,6 +163,12 @@ def share_round_trip(browser, url, replay):
     compare_last(page, replay, recording + "key Left\ntick 3\nshot a.png\n", "the game after the shared link")
     check_page(page, url, "the shared link")
     page.close()
+    # Without the hook the timer plays it at real speed (under two seconds), then the game goes on.
+    page, _ = open_game(browser, url, link[len(url + "?test"):])
+    page.wait_for('document.getElementById("message").textContent.startsWith("Playing a shared game")', 3)
+    page.wait_for('document.getElementById("message").hidden', 10)
+    check_page(page, url, "the shared link at real speed")
+    page.close()
 
     compressor = zlib.compressobj(wbits=-15)
     unparsable = base64.urlsafe_b64encode(compressor.compress(b"tick\njump\n") + compressor.flush()).decode().rstrip("=")
