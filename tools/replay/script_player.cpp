@@ -3,7 +3,11 @@
 
 void ScriptPlayer::runUntilTick(Target& target)
 {
-    while (!finished() && !target.playEnded()) {
+    while (!finished()) {
+        if (target.playEnded()) {
+            step_ = script_.steps.size(); // nothing after the end of the program
+            return;
+        }
         const ReplayStep& step = script_.steps[step_];
         switch (step.kind) {
         case ReplayStep::Tick:
@@ -37,7 +41,7 @@ void ScriptPlayer::runUntilTick(Target& target)
 void ScriptPlayer::period(Target& target)
 {
     runUntilTick(target);
-    if (finished() || target.playEnded())
+    if (finished())
         return;
     target.playTick();
     ++ticksPlayed_;

@@ -28,6 +28,7 @@ public:
     void start(Target& target) { runUntilTick(target); }
     // One timer period: one tick, then the steps up to the next tick.
     void period(Target& target);
+    // Every step played, or the target ended.
     bool finished() const { return step_ >= script_.steps.size(); }
     // Ticks played so far.
     long ticksPlayed() const { return ticksPlayed_; }
