@@ -18,6 +18,7 @@
 #include "platform/keys.h"
 #include "platform/picture_image.h"
 #include "platform/scale.h"
+#include "common/handset_keys.h"
 
 namespace {
 // Start-up measurement hook: PELMORA_EXIT_AFTER_FIRST_FRAME=1 prints "first-frame" once the
@@ -80,6 +81,7 @@ void MyZKbMain::openDialog(const char* titleUtf8, const char* textUtf8)
     dialog_->installEventFilter(this);
     connect(dialog_, &QDialog::finished, this, &MyZKbMain::dialogFinished);
     dialog_->show();
+    playDialogOpened_ = true;
 }
 
 void MyZKbMain::dismissDialog()
@@ -100,8 +102,11 @@ void MyZKbMain::dismissDialog()
 void MyZKbMain::dialogFinished(int result)
 {
     dialog_ = nullptr;
-    if (!quitting_)
-        shell_->closeDialog(result);
+    if (quitting_)
+        return;
+    shell_->closeDialog(result);
+    if (recorder_)
+        recorder_->dialogClosedByHost(result);
 }
 
 void MyZKbMain::requestRepaint()
@@ -118,14 +123,30 @@ void MyZKbMain::requestQuit()
 
 LocalTime MyZKbMain::currentTime()
 {
+    if (player_)
+        return playClock_;
     const QTime now = QTime::currentTime();
-    return {now.hour(), now.minute(), now.second()};
+    const LocalTime t{now.hour(), now.minute(), now.second()};
+    // Read by the time dialog, for the key being handled: its clock line goes before that key.
+    if (recorder_)
+        recorder_->clock(t.hour, t.minute, t.second);
+    return t;
 }
 
 void MyZKbMain::timerEvent(QTimerEvent*)
 {
-    if (!quitting_)
-        shell_->timerTick();
+    if (quitting_)
+        return;
+    if (player_) {
+        if (!playPaused_)
+            player_->period(*this);
+        if (player_ && player_->finished())
+            stopPlaying();
+        return;
+    }
+    shell_->timerTick();
+    if (recorder_)
+        recorder_->tick();
 }
 
 void MyZKbMain::keyPressEvent(QKeyEvent* event)
@@ -144,7 +165,13 @@ void MyZKbMain::forwardHandsetKey(int code)
 {
     if (quitting_)
         return;
+    if (player_) {
+        playControl(code);
+        return;
+    }
     shell_->keyPress(code);
+    if (recorder_)
+        recorder_->key(code);
 }
 
 // The left button clicks, the right one is the secondary click; the point goes to the picture
@@ -160,10 +187,12 @@ void MyZKbMain::mousePressEvent(QMouseEvent* event)
 
 void MyZKbMain::clickAt(int windowX, int windowY, bool secondary)
 {
-    if (quitting_)
+    if (quitting_ || player_)
         return;
     const PicturePoint p = picturePointAt(placePicture(width(), height()), windowX, windowY);
     shell_->click(p.x, p.y, secondary);
+    if (recorder_)
+        recorder_->click(p.x, p.y, secondary);
 }
 
 bool MyZKbMain::event(QEvent* event)
@@ -252,8 +281,12 @@ void MyZKbMain::closeEvent(QCloseEvent* event)
 // of the program is active any more, whichever of them lost the focus.
 void MyZKbMain::pauseIfNoWindowActive()
 {
-    if (!quitting_ && !QApplication::activeWindow())
-        shell_->focusLost();
+    // A recording being shown pauses where it recorded a focus loss, not where this window has one.
+    if (quitting_ || player_ || QApplication::activeWindow())
+        return;
+    shell_->focusLost();
+    if (recorder_)
+        recorder_->focusLost();
 }
 
 void MyZKbMain::changeEvent(QEvent* event)
@@ -268,4 +301,74 @@ bool MyZKbMain::eventFilter(QObject* watched, QEvent* event)
     if (watched == dialog_ && event->type() == QEvent::ActivationChange)
         pauseIfNoWindowActive();
     return ZKbMainWidget::eventFilter(watched, event);
+}
+
+void MyZKbMain::play(const ReplayScript& script)
+{
+    player_ = std::make_unique<ScriptPlayer>(script);
+    playPaused_ = false;
+    player_->start(*this);
+    if (player_->finished())
+        stopPlaying();
+}
+
+void MyZKbMain::stopPlaying()
+{
+    player_.reset();
+    playPaused_ = false;
+}
+
+// Ten seconds of the recording: 100 ticks at once.
+constexpr int PLAY_SKIP_TICKS = 100;
+
+void MyZKbMain::playControl(int code)
+{
+    switch (code) {
+    case HandsetKey::Return: // Space and Enter
+        playPaused_ = !playPaused_;
+        break;
+    case HandsetKey::Right:
+        for (int i = 0; i < PLAY_SKIP_TICKS && player_ && !player_->finished() && !quitting_; ++i)
+            player_->period(*this);
+        if (player_ && player_->finished())
+            stopPlaying();
+        break;
+    case HandsetKey::F11: // Escape
+        stopPlaying();
+        break;
+    default:
+        break;
+    }
+}
+
+// As pelmora-replay plays a key: a dialog it opened is accepted at once unless dialogs are held.
+void MyZKbMain::playKey(int code)
+{
+    playDialogOpened_ = false;
+    shell_->keyPress(code);
+    if (playDialogOpened_ && !playHoldDialogs_ && !quitting_ && shell_->dialogOpen()) {
+        dismissDialog();
+        shell_->closeDialog(1);
+    }
+    playDialogOpened_ = false;
+}
+
+void MyZKbMain::playClick(int x, int y, bool secondary)
+{
+    shell_->click(x, y, secondary);
+}
+
+void MyZKbMain::playTick()
+{
+    shell_->timerTick();
+}
+
+void MyZKbMain::playFocusLost()
+{
+    shell_->focusLost();
+}
+
+void MyZKbMain::playClock(int hour, int minute, int second)
+{
+    playClock_ = {hour, minute, second};
 }

@@ -1,4 +1,4 @@
-// MyZKbMain: the one window; forwards keys, ticks, paints and dialog closes to the shell.
+// MyZKbMain: the one window; forwards keys, ticks, paints and dialog closes to the shell, recording or playing them.
 #pragma once
 
 #include <QPointer>
@@ -10,8 +10,10 @@
 #include "platform/zmainwidget.h"
 #include "platform/zmessagedlg.h"
 #include "shell/shell.h"
+#include "tools/replay/recorder.h"
+#include "tools/replay/script_player.h"
 
-class MyZKbMain : public ZKbMainWidget, public ShellHost {
+class MyZKbMain : public ZKbMainWidget, public ShellHost, private ScriptPlayer::Target {
     Q_OBJECT
 public:
     MyZKbMain();
@@ -23,6 +25,14 @@ public:
     void requestRepaint() override;
     void requestQuit() override;
     LocalTime currentTime() override;
+
+    // Every event handed to the shell from now on goes to `recorder` too (pelmora --record).
+    void recordTo(ReplayRecorder* recorder) { recorder_ = recorder; }
+    // Shows a recording at real speed: its ticks replace the timer's, Space (or Enter) pauses
+    // and resumes, Right skips ten seconds, Escape stops; then the player goes on from there.
+    // The script must outlive the playing.
+    void play(const ReplayScript& script);
+    bool playing() const { return player_ != nullptr; }
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -43,6 +53,18 @@ private:
     void dialogFinished(int result);
     void pauseIfNoWindowActive();
 
+    // ScriptPlayer::Target: the recording's events, into the shell as the window's would go.
+    void playKey(int handsetKeyCode) override;
+    void playClick(int x, int y, bool secondary) override;
+    void playTick() override;
+    void playFocusLost() override;
+    void playClock(int hour, int minute, int second) override;
+    void playDialogs(bool hold) override { playHoldDialogs_ = hold; }
+    bool playEnded() override { return quitting_; }
+    // Space, Right and Escape while a recording plays; every other key is ignored.
+    void playControl(int handsetKeyCode);
+    void stopPlaying();
+
     std::unique_ptr<FrameRenderer> renderer_;
     std::unique_ptr<Shell> shell_;
     QPointer<ZMessageDlg> dialog_; // the open dialog, at most one
@@ -51,4 +73,10 @@ private:
     bool framePending_ = true;
     bool quitting_ = false;
     int scale_ = 1;
+    ReplayRecorder* recorder_ = nullptr;
+    std::unique_ptr<ScriptPlayer> player_;
+    LocalTime playClock_{12, 0, 0};
+    bool playHoldDialogs_ = false;
+    bool playDialogOpened_ = false;
+    bool playPaused_ = false;
 };

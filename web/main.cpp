@@ -9,6 +9,7 @@
 #include "common/picture.h"
 #include "render/frame.h"
 #include "shell/shell.h"
+#include "tools/replay/recorder.h"
 #include "tools/replay/script.h"
 #include "web/catalogue.h"
 
@@ -32,8 +33,9 @@ public:
     void openDialog(const char* title, const char* text) override
     {
         pageOpenDialog(title, text);
-        // As pelmora-replay does by default: the test hook's dialogs close at once, accepted.
-        if (testMode && !holdDialogs)
+        // As pelmora-replay does by default: the test hook's and a played link's dialogs close
+        // at once, accepted.
+        if ((testMode || playing) && !holdDialogs)
             acceptPending_ = true;
     }
     void dismissDialog() override { pageDismissDialog(); }
@@ -45,10 +47,11 @@ public:
     }
     LocalTime currentTime() override
     {
-        if (clockSet)
-            return clock;
-        const int s = pageNow();
-        return {s / 3600, s / 60 % 60, s % 60};
+        const int s = clockSet ? 0 : pageNow();
+        const LocalTime t = clockSet ? clock : LocalTime{s / 3600, s / 60 % 60, s % 60};
+        // Read by the time dialog for the key being handled: its clock goes before that key.
+        recorder.clock(t.hour, t.minute, t.second);
+        return t;
     }
     void writeOutput(std::string_view line) override { pageWrite(line.data(), int(line.size())); }
 
@@ -59,6 +62,7 @@ public:
             acceptPending_ = false;
             pageDismissDialog();
             shell->closeDialog(1);
+            recorder.dialogClosedByHost(1);
         }
         acceptPending_ = false;
         if (repaintPending_ && shell) {
@@ -72,7 +76,10 @@ public:
     std::unique_ptr<Shell> shell;
     bool quit_ = false;
     bool testMode = false;
+    bool playing = false; // a shared link is being played
     bool holdDialogs = false;
+    // The session so far, for the Share button.
+    ReplayRecorder recorder;
     bool clockSet = false;
     LocalTime clock{12, 0, 0};
     uint32_t serial = 0;
@@ -154,6 +161,7 @@ EMSCRIPTEN_KEEPALIVE void pelmora_key(int code)
     if (!running())
         return;
     host->shell->keyPress(code);
+    host->recorder.key(code);
     if (!host->quit_)
         host->settle();
 }
@@ -163,6 +171,7 @@ EMSCRIPTEN_KEEPALIVE void pelmora_tick()
     if (!running())
         return;
     host->shell->timerTick();
+    host->recorder.tick();
     host->settle();
 }
 
@@ -171,6 +180,7 @@ EMSCRIPTEN_KEEPALIVE void pelmora_focus_lost()
     if (!running())
         return;
     host->shell->focusLost();
+    host->recorder.focusLost();
     host->settle();
 }
 
@@ -180,6 +190,7 @@ EMSCRIPTEN_KEEPALIVE void pelmora_click(int x, int y, int secondary)
     if (!running())
         return;
     host->shell->click(x, y, secondary != 0);
+    host->recorder.click(x, y, secondary != 0);
     if (!host->quit_)
         host->settle();
 }
@@ -191,7 +202,30 @@ EMSCRIPTEN_KEEPALIVE void pelmora_dialog_result(int result)
         return;
     pageDismissDialog();
     host->shell->closeDialog(result ? 1 : 0);
+    host->recorder.dialogClosedByHost(result ? 1 : 0);
     host->settle();
+}
+
+// While a shared link plays, its dialogs are answered as pelmora-replay answers them and its
+// clock lines set the clock; afterwards the page's own clock is read again.
+EMSCRIPTEN_KEEPALIVE void pelmora_set_playing(int on)
+{
+    if (!host)
+        return;
+    host->playing = on != 0;
+    if (!host->playing) {
+        host->clockSet = host->testMode;
+        host->holdDialogs = host->testMode ? host->holdDialogs : false;
+    }
+}
+
+// The session so far as a replay script (what the Share button puts in its link); it includes
+// a played link's steps, so sharing again gives the whole game.
+EMSCRIPTEN_KEEPALIVE const char* pelmora_recording()
+{
+    static std::string text;
+    text = host ? host->recorder.script() : std::string();
+    return text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const uint8_t* pelmora_frame_rgba()
@@ -206,7 +240,7 @@ EMSCRIPTEN_KEEPALIVE uint32_t pelmora_frame_serial()
 
 // A replay script checked as pelmora-replay checks it and turned into one step a line for the
 // page's test hook: "k CODE...", "t N", "s NAME" (percent-encoded), "c H M S", "h" / "a"
-// (dialogs hold / accept), "p X Y 0|1" (click, rclick); or "error line N: ..." when refused.
+// (dialogs hold / accept), "p X Y 0|1" (click, rclick), "f" (focus lost); or "error line N: ..." when refused.
 EMSCRIPTEN_KEEPALIVE const char* pelmora_script_compile(const char* text)
 {
     const ReplayScript script = parseReplayScript(text ? text : "");
@@ -252,6 +286,9 @@ EMSCRIPTEN_KEEPALIVE const char* pelmora_script_compile(const char* text)
             break;
         case ReplayStep::Dialogs:
             compiled += step.holdDialogs ? "h" : "a";
+            break;
+        case ReplayStep::FocusLost:
+            compiled += 'f';
             break;
         }
         compiled += '\n';

@@ -20,7 +20,7 @@ for bad in 'tick 0' 'tick x' 'key Nope' 'shot a.txt' 'clock 25:00:00' 'jump' 'ke
     'key unknown' 'key Any' 'key Tab' 'key F1' 'key a' 'key Key_Up' 'key 0x' 'key 0x12345' \
     'dialogs' 'dialogs later' 'dialogs hold now' \
     'click' 'click 10' 'click 10 20 30' 'click x 20' 'click 10 2.5' 'rclick 100001 0' 'click 0 -100001' \
-    'click 0x10 20' 'rclick 99999999999 1'; do
+    'click 0x10 20' 'rclick 99999999999 1' 'focus' 'focus gained' 'focus lost now'; do
   printf 'tick\n%s\n' "$bad" > bad.txt
   "$replay" bad.txt >out.txt 2>err.txt; status=$?
   [ $status -eq 2 ] || fail "'$bad' exited $status"

@@ -7,6 +7,7 @@ phone's size.
 usage: browser_test.py SITE PELMORA_REPLAY [SCRIPT...] [--screenshot FILE]"""
 import base64
 import json
+import zlib
 import os
 import shutil
 import subprocess
@@ -133,6 +134,55 @@ def compare_last(page, replay, script, label):
         raise Failure(f"{label}: {difference}")
 
 
+def share_round_trip(browser, url, replay):
+    """Snake played in the page with a dialog held open, the Share link opened and played through: the
+    end frame is pelmora-replay's of the recorded script, and the game goes on live from there. Links
+    that do not decode or do not parse give one line and the menu."""
+    page, _ = open_game(browser, url, "?test")
+    page.key("ArrowRight", "ArrowRight")
+    page.key("Enter", "Enter")
+    page.evaluate('window.pelmora.replay("tick 7\\ndialogs hold\\nkey Asterisk\\ntick 4\\n")')
+    page.key("Escape", "Escape")
+    page.key("ArrowDown", "ArrowDown")
+    page.evaluate('window.pelmora.replay("tick 5\\n")')
+    recording = page.evaluate("window.pelmora.recording()")
+    if "key F11" not in recording or "tick 4" not in recording:
+        raise Failure(f"the recording misses the held dialog: {recording}")
+    link = page.evaluate("window.pelmora.shareLink()")
+    page.close()
+    if "#play=" not in link:
+        raise Failure(f"no share link: {link}")
+    page, _ = open_game(browser, url, link[len(url):])
+    if not page.evaluate("window.pelmora.playPeriods(100000)"):
+        raise Failure("the shared game did not end")
+    compare_last(page, replay, recording + "shot a.png\n", "the shared link played")
+    if page.evaluate("window.pelmora.recording()") != recording:
+        raise Failure("the played link's session is not the recorded one")
+    page.key("ArrowLeft", "ArrowLeft")
+    page.evaluate('window.pelmora.replay("tick 3\\n")')
+    compare_last(page, replay, recording + "key Left\ntick 3\nshot a.png\n", "the game after the shared link")
+    check_page(page, url, "the shared link")
+    page.close()
+    # Without the hook the timer plays it at real speed (under two seconds), then the game goes on.
+    page, _ = open_game(browser, url, link[len(url + "?test"):])
+    page.wait_for('document.getElementById("message").textContent.startsWith("Playing a shared game")', 3)
+    page.wait_for('document.getElementById("message").hidden', 10)
+    check_page(page, url, "the shared link at real speed")
+    page.close()
+
+    compressor = zlib.compressobj(wbits=-15)
+    unparsable = base64.urlsafe_b64encode(compressor.compress(b"tick\njump\n") + compressor.flush()).decode().rstrip("=")
+    for fragment, said in (("!!not-base64", "This link's game cannot be read: "),
+                           ("AAAA", "This link's game cannot be read: "),
+                           (unparsable, "This link's game cannot be played: line 2: unknown command 'jump'")):
+        page, _ = open_game(browser, url, "?test#play=" + fragment)
+        message = page.evaluate('document.getElementById("message").textContent')
+        if not message.startswith(said) or "\n" in message:
+            raise Failure(f"#play={fragment} said: {message}")
+        compare_last(page, replay, "shot a.png\n", f"the menu after #play={fragment}")
+        page.close()
+
+
 def run(site, replay, scripts, screenshot):
     executable = find_chromium()
     if not executable:
@@ -180,6 +230,8 @@ def run(site, replay, scripts, screenshot):
         page.evaluate('window.pelmora.replay("tick 2\\n")')
         compare_last(page, replay, "key Down Right Return\ntick\nkey Right Return\ntick 2\nshot a.png\n", "keypad-driven Mine")
         page.close()
+
+        share_round_trip(browser, url, replay)
 
         # The dialog overlay outside the hook, in German: opened by *, closed by its OK button;
         # then the hang-up key ends the game.

@@ -1,18 +1,42 @@
-// window_pixel: prints the colour of pixels of an X window, as "R G B" lines, for the window test's clicks.
+// window_pixel: prints the colour of pixels of an X window as "R G B" lines, saves its picture, or compares pictures.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// --same A.png B.png...: status 0 when A has exactly the pixels of one of the others.
+int samePicture(int argc, char** argv)
+{
+    const QImage a = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+    if (a.isNull()) {
+        std::fprintf(stderr, "window_pixel: cannot read %s\n", argv[2]);
+        return 2;
+    }
+    for (int i = 3; i < argc; ++i)
+        if (QImage(QString::fromLocal8Bit(argv[i])).convertToFormat(QImage::Format_RGB32) == a)
+            return 0;
+    std::fprintf(stderr, "window_pixel: %s matches none of the %d other pictures\n", argv[2], argc - 3);
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 4 || argc % 2 != 0) {
-        std::fprintf(stderr, "usage: window_pixel WINDOW_ID X Y [X Y]...\n");
+    const bool same = argc >= 4 && std::strcmp(argv[1], "--same") == 0;
+    const bool save = argc == 4 && std::strcmp(argv[2], "--save") == 0;
+    if (!same && !save && (argc < 4 || argc % 2 != 0)) {
+        std::fprintf(stderr, "usage: window_pixel WINDOW_ID X Y [X Y]... | WINDOW_ID --save FILE.png | --same A.png B.png...\n");
         return 2;
     }
     QGuiApplication app(argc, argv);
+    if (same)
+        return samePicture(argc, argv);
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) {
         std::fprintf(stderr, "window_pixel: no screen\n");
@@ -23,6 +47,13 @@ int main(int argc, char** argv)
     if (image.isNull()) {
         std::fprintf(stderr, "window_pixel: cannot grab window %s\n", argv[1]);
         return 1;
+    }
+    if (save) {
+        if (!image.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+            std::fprintf(stderr, "window_pixel: cannot write %s\n", argv[3]);
+            return 1;
+        }
+        return 0;
     }
     for (int i = 2; i + 1 < argc; i += 2) {
         const int x = std::atoi(argv[i]), y = std::atoi(argv[i + 1]);

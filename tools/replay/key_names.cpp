@@ -3,6 +3,8 @@
 
 #include "common/handset_keys.h"
 
+#include <cstdio>
+
 namespace {
 
 struct KeyName {
@@ -65,4 +67,20 @@ std::optional<int> handsetKeyFromName(std::string_view name)
         return code;
     }
     return std::nullopt;
+}
+
+std::string handsetKeyName(int code)
+{
+    // The handset keys come first in the table, before their aliases and the desktop names.
+    for (const KeyName& k : KEY_NAMES) {
+        if (k.name == "Enter")
+            break;
+        if (k.code == code)
+            return std::string(k.name);
+    }
+    if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z'))
+        return std::string(1, char(code));
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%04x", unsigned(code) & 0xffffu);
+    return hex;
 }

@@ -108,6 +108,11 @@ int ReplayRunner::run(const ReplayScript& script, const ShotSink& sink)
         case ReplayStep::Dialogs:
             holdDialogs_ = step.holdDialogs;
             break;
+        case ReplayStep::FocusLost:
+            // The window had lost the keyboard: a running Block or Snake game pauses.
+            shell_->focusLost();
+            repaintIfPending();
+            break;
         }
         if (const int status = outputStatus(step.line))
             return status;

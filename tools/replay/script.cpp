@@ -153,9 +153,13 @@ ReplayScript parseReplayScript(std::string_view text)
             if (w.size() != 2 || (w[1] != "hold" && w[1] != "accept"))
                 return fail(lineNo, "dialogs needs hold or accept");
             step.holdDialogs = w[1] == "hold";
+        } else if (w[0] == "focus") {
+            step.kind = ReplayStep::FocusLost;
+            if (w.size() != 2 || w[1] != "lost")
+                return fail(lineNo, "focus needs lost");
         } else {
             return fail(lineNo, "unknown command '" + printable(w[0]) +
-                                "' (key, click, rclick, tick, shot, clock or dialogs)");
+                                "' (key, click, rclick, tick, shot, clock, dialogs or focus)");
         }
         script.steps.push_back(std::move(step));
         if (end == text.size())

@@ -1,4 +1,4 @@
-// Replay scripts: one command a line (key, click, rclick, tick, shot, clock, dialogs), checked whole before anything runs.
+// Replay scripts: one command a line (key, click, rclick, tick, shot, clock, dialogs, focus), checked whole before anything runs.
 #pragma once
 
 #include <string>
@@ -6,7 +6,7 @@
 #include <vector>
 
 struct ReplayStep {
-    enum Kind { Key, Click, Tick, Shot, Clock, Dialogs } kind = Key;
+    enum Kind { Key, Click, Tick, Shot, Clock, Dialogs, FocusLost } kind = Key;
     int line = 0;
     std::vector<int> keys; // Key: handset key codes, in order
     long ticks = 0;        // Tick

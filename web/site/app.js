@@ -1,4 +1,4 @@
-// The page around the game: the 100 ms timer, keyboard and keypad input, dialogs, the fitted canvas, the test hook.
+// The page around the game: the 100 ms timer, keyboard and keypad input, dialogs, the fitted canvas, Share links, the test hook.
 "use strict";
 
 (function () {
@@ -79,6 +79,7 @@
 
   function press(code) {
     if (!core || !running) return;
+    if (player) { playControl(code); return; }
     core._pelmora_key(code);
     present();
   }
@@ -88,10 +89,142 @@
     present();
   }
 
+  // The timer's period: the game's tick, or one of a shared game being played.
+  function period() {
+    if (player) { if (!player.paused) playPeriod(); return; }
+    tick();
+  }
+
+  // One step of a compiled script ("k CODE...", "t N", ... see pelmora_script_compile), with
+  // `shots` collecting the canvas at "s" steps when given.
+  function runStep(kind, args, shots) {
+    if (kind === "k") {
+      for (const a of args) { if (!running) break; core._pelmora_key(Number(a)); present(); }
+    } else if (kind === "t") {
+      for (let i = Number(args[0]); i > 0 && running; --i) tick();
+    } else if (kind === "s") {
+      if (shots) shots[decodeURIComponent(args[0])] = canvas.toDataURL("image/png");
+    } else if (kind === "c") {
+      core._pelmora_set_clock(Number(args[0]), Number(args[1]), Number(args[2]));
+    } else if (kind === "p") {
+      core._pelmora_click(Number(args[0]), Number(args[1]), args[2] === "1" ? 1 : 0); present();
+    } else if (kind === "f") {
+      core._pelmora_focus_lost(); present();
+    } else if (kind === "h" || kind === "a") {
+      core._pelmora_hold_dialogs(kind === "h" ? 1 : 0);
+    }
+  }
+
+  // A shared game played at real speed: one tick a period, the steps between at their ticks.
+  // Space (or Enter) pauses and resumes, Right skips ten seconds, Escape stops; then the game
+  // goes on live from where it is.
+  let player = null;  // { steps, at, left, paused }
+  const SKIP_PERIODS = 100;
+  function playUntilTick() {
+    while (player && player.at < player.steps.length && running) {
+      const [kind, ...args] = player.steps[player.at];
+      if (kind === "t") { if (player.left === 0) player.left = Number(args[0]); return; }
+      runStep(kind, args, null);
+      ++player.at;
+    }
+  }
+  function playPeriod() {
+    playUntilTick();
+    if (player && player.at < player.steps.length && running) {
+      tick();
+      if (--player.left === 0) ++player.at;
+      playUntilTick();
+    }
+    if (player && (player.at >= player.steps.length || !running)) stopPlaying();
+  }
+  function stopPlaying() {
+    if (!player) return;
+    player = null;
+    core._pelmora_set_playing(0);
+    show("");
+  }
+  function playControl(code) {
+    if (code === KEY.Return) {
+      player.paused = !player.paused;
+      show(player.paused ? "Paused: Space goes on, Right skips 10 s, Escape stops" : PLAYING);
+    } else if (code === KEY.Right) {
+      for (let i = 0; i < SKIP_PERIODS && player; ++i) playPeriod();
+    } else if (code === KEY.F11) {
+      stopPlaying();
+    }
+  }
+  const PLAYING = "Playing a shared game: Space pauses, Right skips 10 s, Escape stops";
+  function play(compiled) {
+    player = { steps: compiled.split("\n").filter((l) => l).map((l) => l.split(" ")), at: 0, left: 0, paused: false };
+    core._pelmora_set_playing(1);
+    show(PLAYING);
+    playUntilTick();
+    if (player && player.at >= player.steps.length) stopPlaying();
+  }
+
+  // Share links: the session's script, deflated (raw) and in base64url, after "#play=".
+  const SHARE_PREFIX = "#play=";
+  const MAX_SCRIPT_BYTES = 1024 * 1024;
+  function toBase64url(bytes) {
+    let text = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return btoa(text).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
+  }
+  function fromBase64url(text) {
+    if (!/^[A-Za-z0-9_-]*$/.test(text) || text.length % 4 === 1) throw new Error("it is not base64url");
+    const plain = atob(text.replace(/-/g, "+").replace(/_/g, "/") + "===".slice((text.length + 3) % 4));
+    return Uint8Array.from(plain, (c) => c.charCodeAt(0));
+  }
+  async function deflate(text) {
+    const stream = new Blob([text]).stream().pipeThrough(new CompressionStream("deflate-raw"));
+    return new Uint8Array(await new Response(stream).arrayBuffer());
+  }
+  // At most a script's 1 MiB comes out, whatever the link holds.
+  async function inflate(bytes) {
+    const reader = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate-raw")).getReader();
+    const parts = [];
+    let size = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      size += value.length;
+      if (size > MAX_SCRIPT_BYTES) { reader.cancel(); throw new Error("it holds more than 1 MiB"); }
+      parts.push(value);
+    }
+    return new TextDecoder("utf-8", { fatal: true }).decode(await new Blob(parts).arrayBuffer());
+  }
+  async function shareLink() {
+    const script = core.ccall("pelmora_recording", "string", [], []);
+    return location.href.split("#")[0] + SHARE_PREFIX + toBase64url(await deflate(script));
+  }
+  async function share() {
+    if (!core) return;
+    const link = await shareLink();
+    const field = document.getElementById("share-link");
+    field.value = link;
+    field.hidden = false;
+    field.select();
+    try { await navigator.clipboard.writeText(link); show("The link to this game is copied"); }
+    catch (e) { show("The link to this game is in the field below the keypad"); }
+  }
+  // The game in the page's address, if any: played, or refused in one line with the menu shown.
+  async function playFromAddress() {
+    if (!location.hash.startsWith(SHARE_PREFIX)) return;
+    let compiled;
+    try {
+      compiled = core.ccall("pelmora_script_compile", "string", ["string"], [await inflate(fromBase64url(location.hash.slice(SHARE_PREFIX.length)))]);
+    } catch (e) {
+      show("This link's game cannot be read: " + e.message);
+      return;
+    }
+    if (compiled.startsWith("error ")) { show("This link's game cannot be played: " + compiled.slice(6)); return; }
+    play(compiled);
+  }
+
   function start() {
     if (running) return;
     running = true;
-    if (!testMode) timer = setInterval(tick, 100);
+    if (!testMode) timer = setInterval(period, 100);
   }
 
   function stop() {
@@ -126,7 +259,7 @@
   }
 
   function click(x, y, secondary) {
-    if (!core || !running) return;
+    if (!core || !running || player) return;
     core._pelmora_click(x, y, secondary ? 1 : 0);
     present();
   }
@@ -182,8 +315,9 @@
   document.getElementById("dialog-ok").addEventListener("click", () => { if (core) { core._pelmora_dialog_result(1); present(); } });
   document.getElementById("dialog-cancel").addEventListener("click", () => { if (core) { core._pelmora_dialog_result(0); present(); } });
   document.getElementById("restart").addEventListener("click", () => location.reload());
+  document.getElementById("share").addEventListener("click", share);
   document.addEventListener("visibilitychange", () => {
-    if (document.hidden && core && running) { core._pelmora_focus_lost(); present(); }
+    if (document.hidden && core && running && !player) { core._pelmora_focus_lost(); present(); }
   });
   document.addEventListener("dblclick", (e) => e.preventDefault());
   window.addEventListener("resize", fit);
@@ -198,19 +332,7 @@
       for (const line of compiled.split("\n")) {
         if (!line) continue;
         const [kind, ...args] = line.split(" ");
-        if (kind === "k") {
-          for (const a of args) { if (!running) break; press(Number(a)); }
-        } else if (kind === "t") {
-          for (let i = Number(args[0]); i > 0 && running; --i) tick();
-        } else if (kind === "s") {
-          shots[decodeURIComponent(args[0])] = canvas.toDataURL("image/png");
-        } else if (kind === "c") {
-          core._pelmora_set_clock(Number(args[0]), Number(args[1]), Number(args[2]));
-        } else if (kind === "p") {
-          click(Number(args[0]), Number(args[1]), args[2] === "1");
-        } else if (kind === "h" || kind === "a") {
-          core._pelmora_hold_dialogs(kind === "h" ? 1 : 0);
-        }
+        runStep(kind, args, shots);
         if (!running) break;
       }
       return { shots, output };
@@ -259,7 +381,11 @@
     start();
     // The first frame is on the canvas; the catalogue only matters once a dialog opens.
     await loadCatalogue();
-    window.pelmora = { replay, press, tick: () => tick(), ready: true };
+    await playFromAddress();
+    // The test hook also plays a link's game by hand: n periods at once; true once it has ended.
+    const playPeriods = (n) => { for (let i = 0; i < n && player; ++i) playPeriod(); return !player; };
+    const recording = () => core.ccall("pelmora_recording", "string", [], []);
+    window.pelmora = { replay, press, tick: () => tick(), playPeriods, recording, shareLink, ready: true };
     document.dispatchEvent(new Event("pelmora-ready"));
   }
   if (window.Module.calledRun) ready(); else window.Module.onRuntimeInitialized = ready;
