@@ -1,6 +1,9 @@
 // One screen's operations as plain function pointers over its record, built by one template per record type.
 #pragma once
 
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <new>
 #include <string>
 
@@ -20,11 +23,18 @@ struct ScreenEntry {
     ScreenId id;
     const char* name;       // one lower-case word, for messages
     const void* recordType; // one address per record type, for typed access
+    std::size_t recordSize; // bytes of the record itself (not what it points to)
     void* (*create)();      // a zero-filled record, then reset; null when out of memory
     void (*destroy)(void*); // frees what the record holds, then the record
     void (*reset)(void*);
     void (*handleCommand)(void*, Command);
     void (*tick)(void*);
+    // True when, in the record's present state, no tick changes what the screen shows until the
+    // next key: the record may still count, but any repaint the ticks ask for draws the same
+    // picture and draws no random number. False for a screen without its own ticksAreIdle.
+    bool (*ticksAreIdle)(const void*);
+    // The same as n ticks, record and random sequence alike, for a state whose ticks are idle.
+    void (*skipTicks)(void*, uint64_t n);
     void (*paint)(const void*, Painter&);
     void (*focusLost)(void*);
     bool (*isFinished)(const void*); // a finished game starts again when chosen from the menu
@@ -45,8 +55,16 @@ template <class R> void pauseByCommand(R& game)
         handleCommand(game, CMD_SELECT);
 }
 
+// A record type whose ticks can be idle: it says when (ticksAreIdle) and skips them (skipTicks).
+template <class R>
+concept HasIdleTicks = requires(R& record, const R& state) {
+    { ticksAreIdle(state) } -> std::same_as<bool>;
+    skipTicks(record, uint64_t(1));
+};
+
 // The entry of a screen whose record is R, with reset/handleCommand/tick/paint/invariantViolation
-// overloads for R. `Release` frees what the record owns besides itself (Snake's segments).
+// overloads for R, and ticksAreIdle/skipTicks when its ticks can be idle. `Release` frees what the
+// record owns besides itself (Snake's segments).
 template <class R, FocusLoss OnFocusLoss, void (*Release)(R&) = nullptr>
 constexpr ScreenEntry screenEntry(ScreenId id, const char* name, DialogText help)
 {
@@ -54,6 +72,7 @@ constexpr ScreenEntry screenEntry(ScreenId id, const char* name, DialogText help
         id,
         name,
         &screenRecordType<R>,
+        sizeof(R),
         []() -> void* {
             R* record = new (std::nothrow) R{};
             if (record)
@@ -69,6 +88,19 @@ constexpr ScreenEntry screenEntry(ScreenId id, const char* name, DialogText help
         [](void* r) { reset(*static_cast<R*>(r)); },
         [](void* r, Command command) { handleCommand(*static_cast<R*>(r), command); },
         [](void* r) { tick(*static_cast<R*>(r)); },
+        [](const void* r) {
+            if constexpr (HasIdleTicks<R>)
+                return ticksAreIdle(*static_cast<const R*>(r));
+            else
+                return false;
+        },
+        [](void* r, uint64_t n) {
+            if constexpr (HasIdleTicks<R>)
+                skipTicks(*static_cast<R*>(r), n);
+            else
+                for (; n > 0; --n) // never asked for: such a screen is never idle
+                    tick(*static_cast<R*>(r));
+        },
         [](const void* r, Painter& painter) { paint(*static_cast<const R*>(r), painter); },
         [](void* r) {
             if constexpr (OnFocusLoss == FocusLoss::Pause)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/screen_entry.h"
 
@@ -25,12 +26,18 @@ public:
     void reset();
     void handleCommand(Command command);
     void tick();
+    bool ticksAreIdle() const;
+    void skipTicks(uint64_t n);
     void paint(Painter& painter) const;
     void focusLost();
     bool isFinished() const;
     bool needsRepaint() const;
     void setNeedsRepaint(bool wanted);
     std::string invariantViolation() const;
+
+    // The record's own bytes (none without a record), and whether they are still `bytes`.
+    void copyBytes(std::vector<unsigned char>& bytes) const;
+    bool hasBytes(const std::vector<unsigned char>& bytes) const;
 
     // The record as an R, or null when there is none yet or the screen's record is not an R.
     template <class R> const R* as() const

@@ -1,6 +1,7 @@
-// Key dispatch, launching and resuming screens, tick routing and the dialogs, over the table of screens.
+// Key dispatch, launching and resuming screens, tick routing, idleness and the dialogs, over the table of screens.
 #include "shell/shell.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -13,18 +14,80 @@ void ShellHost::writeOutput(std::string_view line)
     std::fflush(stdout);
 }
 
+// Brackets one input: first the ticks the host skipped, at the end whether what shows may have changed.
+class Shell::Input {
+public:
+    explicit Input(Shell& shell) : shell_(shell) { shell_.beginInput(); }
+    ~Input() { shell_.endInput(); }
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+private:
+    Shell& shell_;
+};
+
 Shell::Shell(ShellHost& host) : host_(host)
 {
     const std::span<const ScreenEntry> table = screenTable();
     screens_.reserve(table.size());
-    for (const ScreenEntry& entry : table)
+    std::size_t largestRecord = 0;
+    for (const ScreenEntry& entry : table) {
         screens_.emplace_back(entry);
+        largestRecord = std::max(largestRecord, entry.recordSize);
+    }
+    recordBeforeInput_.reserve(largestRecord);
     if (!screens_[SCREEN_MENU].create())
         throw std::bad_alloc();
 }
 
+void Shell::beginInput()
+{
+    if (ticksStopped_) {
+        ticksStopped_ = false;
+        playSkippedTicks(host_.restartTicks());
+    }
+    screenBeforeInput_ = currentScreen_;
+    showing().copyBytes(recordBeforeInput_);
+}
+
+void Shell::endInput()
+{
+    // Any change of the record counts, asked-for repaint or not: leaving a level-up banner changes
+    // the board and leaves it to the next paced repaint to show.
+    if (currentScreen_ != screenBeforeInput_ || !showing().hasBytes(recordBeforeInput_))
+        pictureCurrent_ = false;
+}
+
+// The ticks that fell due while the host's timer stood still, at once: they were idle.
+void Shell::playSkippedTicks(uint64_t n)
+{
+    if (n == 0)
+        return;
+    ScreenRecord& screen = showing();
+    if (isIdle()) {
+        screen.skipTicks(n);
+        if (screen.needsRepaint())
+            host_.requestRepaint();
+        return;
+    }
+    // Not reached (the timer stops only while idle, and every input comes here first), but
+    // should the state have moved on, the ticks are played one by one.
+    for (; n > 0; --n) {
+        screen.tick();
+        if (screen.needsRepaint())
+            host_.requestRepaint();
+    }
+    pictureCurrent_ = false;
+}
+
+bool Shell::isIdle() const
+{
+    return pictureCurrent_ && showing().ticksAreIdle();
+}
+
 void Shell::keyPress(int code)
 {
+    const Input input(*this);
     if (dialogOpen_) {
         answerDialog(code);
         return;
@@ -95,13 +158,22 @@ bool Shell::showingScreenNeedsRepaint() const
 
 void Shell::timerTick()
 {
+    const bool wasIdle = isIdle();
     showing().tick();
+    // A tick that was not idle may have changed what shows: so it stays until it is painted.
+    if (!wasIdle)
+        pictureCurrent_ = false;
     if (showingScreenNeedsRepaint())
         host_.requestRepaint();
+    if (!ticksStopped_ && isIdle()) {
+        ticksStopped_ = true;
+        host_.stopTicks();
+    }
 }
 
 void Shell::focusLost()
 {
+    const Input input(*this);
     showing().focusLost();
 }
 
@@ -110,6 +182,7 @@ void Shell::paint(Painter& painter)
     ScreenRecord& screen = showing();
     screen.paint(painter);
     screen.setNeedsRepaint(false);
+    pictureCurrent_ = true;
 }
 
 void Shell::openDialog(const DialogText& dialog)
@@ -130,11 +203,11 @@ void Shell::answerDialog(int code)
     switch (mapDialogKey(code)) {
     case DialogKey::Accept:
         host_.dismissDialog();
-        closeDialog(1);
+        closeOpenDialog(1);
         break;
     case DialogKey::Reject:
         host_.dismissDialog();
-        closeDialog(0);
+        closeOpenDialog(0);
         break;
     case DialogKey::HangUp:
         host_.dismissDialog();
@@ -147,6 +220,12 @@ void Shell::answerDialog(int code)
 }
 
 void Shell::closeDialog(int result)
+{
+    const Input input(*this);
+    closeOpenDialog(result);
+}
+
+void Shell::closeOpenDialog(int result)
 {
     if (!dialogOpen_)
         return;

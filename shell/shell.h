@@ -15,10 +15,19 @@ public:
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
+    // The input: a key, a focus loss, a dialog closed by the host. Each first plays the ticks the
+    // host skipped while the shell was idle (see ShellHost::stopTicks).
+
     // A handset key. While a dialog shows, the key answers it (or is ignored) and no screen sees it.
     void keyPress(int handsetKeyCode);
-    // One 100 ms tick of the showing screen, also under an open dialog.
+    // One 100 ms tick of the showing screen, also under an open dialog. Tells the host to stop
+    // ticking when the shell is idle after it.
     void timerTick();
+    // True when no tick changes what shows until the next input: the picture shown is the showing
+    // screen's present state (painted since the last input that changed the screen or its record)
+    // and the screen's ticks are idle in that state. An open dialog changes nothing: the screen
+    // under it ticks on, or is idle.
+    bool isIdle() const;
     // The program no longer has the keyboard: the showing screen does what its entry says (a
     // running Block or Snake game is paused through its own pause command, so the player resumes
     // it with the same key).
@@ -54,7 +63,14 @@ public:
     const MainMenu& menu() const { return *record<MainMenu>(); }
 
 private:
+    class Input;
+
     ScreenRecord& showing() { return screens_[currentScreen_]; }
+    const ScreenRecord& showing() const { return screens_[currentScreen_]; }
+    void beginInput();
+    void endInput();
+    void closeOpenDialog(int result);
+    void playSkippedTicks(uint64_t n);
     void dispatch(Command command);
     void launch(int entry);
     void openDialog(const DialogText& dialog);
@@ -67,4 +83,11 @@ private:
     ScreenId currentScreen_ = SCREEN_MENU;
     bool levelKeysEnabled_ = false;
     bool dialogOpen_ = false;
+    // What shows is what the showing screen paints now; see isIdle.
+    bool pictureCurrent_ = false;
+    // The host was told to stop ticking and has not been asked to restart.
+    bool ticksStopped_ = false;
+    // During an input: the showing screen and its record's bytes before it.
+    ScreenId screenBeforeInput_ = SCREEN_MENU;
+    std::vector<unsigned char> recordBeforeInput_;
 };

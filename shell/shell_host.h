@@ -1,6 +1,7 @@
 // What only a host (the real window, the replay driver, a test) can do for the shell.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 struct LocalTime {
@@ -26,4 +27,11 @@ public:
     virtual LocalTime currentTime() = 0;
     // Standard output of the program (the "result=%d" lines).
     virtual void writeOutput(std::string_view line);
+
+    // The shell is idle (Shell::isIdle): until the next key, dialog close or focus loss no tick
+    // changes what shows. A host may stop its timer now; one that keeps ticking is just as right.
+    virtual void stopTicks() {}
+    // Input has come after stopTicks: start the timer again in its old phase and return how many
+    // ticks fell due while it was stopped. The shell plays them at once, before the input.
+    virtual uint64_t restartTicks() { return 0; }
 };

@@ -31,6 +31,12 @@ void handleCommand(BlockGame& game, Command command);
 void tick(BlockGame& game);
 void paint(const BlockGame& game, Painter& painter);
 
+// True while the game is paused or over: its ticks only count towards steps that do nothing, so
+// until the next key they change nothing that shows.
+bool ticksAreIdle(const BlockGame& game);
+// The same as n ticks, in a few, for a game whose ticks are idle.
+void skipTicks(BlockGame& game, uint64_t n);
+
 // One step of the fall: locking, row removal, scoring, level, end of game, queued drops.
 void gravityStep(BlockGame& game);
 

@@ -135,6 +135,16 @@ void tick(BlockGame& game)
     }
 }
 
+bool ticksAreIdle(const BlockGame& game)
+{
+    return game.state == STATE_PAUSED || game.state == STATE_GAME_OVER;
+}
+
+void skipTicks(BlockGame& game, uint64_t n)
+{
+    skipCountedTicks(game.tickCount, ticksPerStep(game.level), n);
+}
+
 void handleCommand(BlockGame& game, Command command)
 {
     const bool stopped = game.state == STATE_WON || game.state == STATE_GAME_OVER || game.state == STATE_PAUSED;

@@ -1,4 +1,5 @@
 // Color screen rules: speed stepping, message countdown and the random colour changes.
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/random.h"
@@ -80,5 +81,25 @@ void tick(ColorScreen& screen)
         const uint8_t blue = randomComponent();
         screen.color = Rgb{red, green, blue};
         screen.needsRepaint = true;
+    }
+}
+
+bool ticksAreIdle(const ColorScreen& screen)
+{
+    return screen.speed > COLOR_FASTEST_SHOWN_COLOUR_SPEED && screen.messageCountdown == 0;
+}
+
+void skipTicks(ColorScreen& screen, uint64_t n)
+{
+    while (n > 0) {
+        // Without a message, the ticks before the one that changes the colour only count.
+        const uint64_t quiet = uint64_t(std::max<int64_t>(0, int64_t(screen.speed) - 1 - screen.tickCount));
+        const uint64_t counted = std::min(n, quiet);
+        screen.tickCount += int32_t(counted);
+        n -= counted;
+        if (n > 0) {
+            tick(screen);
+            n -= 1;
+        }
     }
 }

@@ -47,3 +47,9 @@ void reset(MineGame& game);
 void handleCommand(MineGame& game, Command command);
 void tick(MineGame& game);
 void paint(const MineGame& game, Painter& painter);
+
+// True unless a banner with circles shows (level up, won): the paced repaints draw the same
+// picture until the next key.
+bool ticksAreIdle(const MineGame& game);
+// The same as n ticks, in a few, for a game whose ticks are idle.
+void skipTicks(MineGame& game, uint64_t n);

@@ -135,3 +135,14 @@ void tick(MineGame& game)
     if (countTowardsRepaint(game.tickCount, game.level))
         game.needsRepaint = true;
 }
+
+bool ticksAreIdle(const MineGame& game)
+{
+    return game.state != STATE_LEVEL_UP && game.state != STATE_WON;
+}
+
+void skipTicks(MineGame& game, uint64_t n)
+{
+    if (skipCountedTicks(game.tickCount, game.level, n))
+        game.needsRepaint = true;
+}

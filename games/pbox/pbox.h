@@ -28,6 +28,12 @@ void handleCommand(PBoxGame& game, Command command);
 void tick(PBoxGame& game);
 void paint(const PBoxGame& game, Painter& painter);
 
+// True unless a banner with circles shows (level up, won): the paced repaints draw the same
+// picture until the next key.
+bool ticksAreIdle(const PBoxGame& game);
+// The same as n ticks, in a few, for a game whose ticks are idle.
+void skipTicks(PBoxGame& game, uint64_t n);
+
 // Copies level n's map into cells and puts the player on its start; nothing else changes.
 void loadLevel(PBoxGame& game, int32_t n);
 // One step of the player, pushing at most one box; a refused move changes nothing.

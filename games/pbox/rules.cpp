@@ -142,3 +142,14 @@ void tick(PBoxGame& game)
     if (countTowardsRepaint(game.tickCount, game.level))
         game.needsRepaint = true;
 }
+
+bool ticksAreIdle(const PBoxGame& game)
+{
+    return game.state != STATE_LEVEL_UP && game.state != STATE_WON;
+}
+
+void skipTicks(PBoxGame& game, uint64_t n)
+{
+    if (skipCountedTicks(game.tickCount, game.level, n))
+        game.needsRepaint = true;
+}

@@ -124,3 +124,13 @@ void tick(SnakeGame& game)
     if (game.state == STATE_RUNNING)
         step(game);
 }
+
+bool ticksAreIdle(const SnakeGame& game)
+{
+    return game.state == STATE_PAUSED || game.state == STATE_GAME_OVER;
+}
+
+void skipTicks(SnakeGame& game, uint64_t n)
+{
+    skipCountedTicks(game.tickCount, ticksPerStep(game.level), n);
+}

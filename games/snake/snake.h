@@ -54,5 +54,11 @@ void handleCommand(SnakeGame& game, Command command);
 void tick(SnakeGame& game);
 void paint(const SnakeGame& game, Painter& painter);
 
+// True while the game is paused or over: its ticks only count towards steps that do nothing, so
+// until the next key they change nothing that shows.
+bool ticksAreIdle(const SnakeGame& game);
+// The same as n ticks, in a few, for a game whose ticks are idle.
+void skipTicks(SnakeGame& game, uint64_t n);
+
 // Frees every segment the game holds (body and food) and leaves it without either.
 void releaseBody(SnakeGame& game);
