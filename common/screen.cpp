@@ -30,6 +30,11 @@ bool countTowardsRepaint(int32_t& tickCount, int32_t every)
     return true;
 }
 
+uint64_t countsBeforeDue(int32_t tickCount, int32_t every)
+{
+    return every - 1 > tickCount ? uint64_t(int64_t(every) - 1 - tickCount) : 0;
+}
+
 bool skipCountedTicks(int32_t& tickCount, int32_t every, uint64_t n)
 {
     if (n == 0)

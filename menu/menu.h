@@ -29,3 +29,9 @@ void reset(MainMenu& menu);
 void handleCommand(MainMenu& menu, Command command);
 void tick(MainMenu& menu);
 void paint(const MainMenu& menu, Painter& painter);
+
+// How many of the next ticks change nothing that shows: those before the animation step that
+// shows or hides part of the credit line, none while the level-control message shows.
+uint64_t quietTicks(const MainMenu& menu);
+// The same as n ticks, for n no more than quietTicks (at most one round of the animation).
+void skipTicks(MainMenu& menu, uint64_t n);

@@ -17,6 +17,7 @@ if [ ! -x "$game" ] || [ ! -x "$bare" ]; then
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMORA_BUILD_BENCH=ON >/dev/null
   ninja -C "$build" -j2 pelmora pelmora-bare-widget >/dev/null
 fi
+game=$(realpath "$game"); bare=$(realpath "$bare")
 for tool in Xvfb xdotool; do
   command -v $tool >/dev/null 2>&1 || { echo "bench-idle: $tool is not installed (scripts/setup.sh installs it)" >&2; exit 1; }
 done

@@ -29,11 +29,12 @@ struct ScreenEntry {
     void (*reset)(void*);
     void (*handleCommand)(void*, Command);
     void (*tick)(void*);
-    // True when, in the record's present state, no tick changes what the screen shows until the
-    // next key: the record may still count, but any repaint the ticks ask for draws the same
-    // picture and draws no random number. False for a screen without its own ticksAreIdle.
-    bool (*ticksAreIdle)(const void*);
-    // The same as n ticks, record and random sequence alike, for a state whose ticks are idle.
+    // How many of the next ticks change nothing that shows, from the record's present state
+    // (QUIET_UNTIL_INPUT: all until the next key): the record may still count, but any repaint
+    // they ask for draws the same picture and draws no random number. 0 for a screen without
+    // its own quietTicks.
+    uint64_t (*quietTicks)(const void*);
+    // The same as n ticks, record and random sequence alike, for n no more than quietTicks.
     void (*skipTicks)(void*, uint64_t n);
     void (*paint)(const void*, Painter&);
     void (*focusLost)(void*);
@@ -55,15 +56,15 @@ template <class R> void pauseByCommand(R& game)
         handleCommand(game, CMD_SELECT);
 }
 
-// A record type whose ticks can be idle: it says when (ticksAreIdle) and skips them (skipTicks).
+// A record type whose ticks can be quiet: it says how many (quietTicks) and skips them (skipTicks).
 template <class R>
-concept HasIdleTicks = requires(R& record, const R& state) {
-    { ticksAreIdle(state) } -> std::same_as<bool>;
+concept HasQuietTicks = requires(R& record, const R& state) {
+    { quietTicks(state) } -> std::same_as<uint64_t>;
     skipTicks(record, uint64_t(1));
 };
 
 // The entry of a screen whose record is R, with reset/handleCommand/tick/paint/invariantViolation
-// overloads for R, and ticksAreIdle/skipTicks when its ticks can be idle. `Release` frees what the
+// overloads for R, and quietTicks/skipTicks when its ticks can be quiet. `Release` frees what the
 // record owns besides itself (Snake's segments).
 template <class R, FocusLoss OnFocusLoss, void (*Release)(R&) = nullptr>
 constexpr ScreenEntry screenEntry(ScreenId id, const char* name, DialogText help)
@@ -88,17 +89,17 @@ constexpr ScreenEntry screenEntry(ScreenId id, const char* name, DialogText help
         [](void* r) { reset(*static_cast<R*>(r)); },
         [](void* r, Command command) { handleCommand(*static_cast<R*>(r), command); },
         [](void* r) { tick(*static_cast<R*>(r)); },
-        [](const void* r) {
-            if constexpr (HasIdleTicks<R>)
-                return ticksAreIdle(*static_cast<const R*>(r));
+        [](const void* r) -> uint64_t {
+            if constexpr (HasQuietTicks<R>)
+                return quietTicks(*static_cast<const R*>(r));
             else
-                return false;
+                return 0;
         },
         [](void* r, uint64_t n) {
-            if constexpr (HasIdleTicks<R>)
+            if constexpr (HasQuietTicks<R>)
                 skipTicks(*static_cast<R*>(r), n);
             else
-                for (; n > 0; --n) // never asked for: such a screen is never idle
+                for (; n > 0; --n) // never asked for: such a screen has no quiet ticks
                     tick(*static_cast<R*>(r));
         },
         [](const void* r, Painter& painter) { paint(*static_cast<const R*>(r), painter); },

@@ -34,9 +34,9 @@ void ScreenRecord::tick()
         entry_->tick(record_);
 }
 
-bool ScreenRecord::ticksAreIdle() const
+uint64_t ScreenRecord::quietTicks() const
 {
-    return record_ && entry_->ticksAreIdle(record_);
+    return record_ ? entry_->quietTicks(record_) : 0;
 }
 
 void ScreenRecord::skipTicks(uint64_t n)

@@ -26,7 +26,7 @@ public:
     void reset();
     void handleCommand(Command command);
     void tick();
-    bool ticksAreIdle() const;
+    uint64_t quietTicks() const;
     void skipTicks(uint64_t n);
     void paint(Painter& painter) const;
     void focusLost();

@@ -42,10 +42,7 @@ Shell::Shell(ShellHost& host) : host_(host)
 
 void Shell::beginInput()
 {
-    if (ticksStopped_) {
-        ticksStopped_ = false;
-        playSkippedTicks(host_.restartTicks());
-    }
+    restartTicks();
     screenBeforeInput_ = currentScreen_;
     showing().copyBytes(recordBeforeInput_);
 }
@@ -56,23 +53,28 @@ void Shell::endInput()
     // the board and leaves it to the next paced repaint to show.
     if (currentScreen_ != screenBeforeInput_ || !showing().hasBytes(recordBeforeInput_))
         pictureCurrent_ = false;
+    stopTicksIfQuiet();
 }
 
-// The ticks that fell due while the host's timer stood still, at once: they were idle.
-void Shell::playSkippedTicks(uint64_t n)
+// The ticks the host left out, at once: they were quiet.
+void Shell::restartTicks()
 {
+    if (!ticksStopped_)
+        return;
+    ticksStopped_ = false;
+    const uint64_t n = host_.restartTicks();
     if (n == 0)
         return;
     ScreenRecord& screen = showing();
-    if (isIdle()) {
+    if (n <= quietTicks()) {
         screen.skipTicks(n);
         if (screen.needsRepaint())
             host_.requestRepaint();
         return;
     }
-    // Not reached (the timer stops only while idle, and every input comes here first), but
-    // should the state have moved on, the ticks are played one by one.
-    for (; n > 0; --n) {
+    // Not reached (a host leaves out no more than it was told, and nothing changes the screen
+    // before this), but should it happen the ticks are played one by one.
+    for (uint64_t i = 0; i < n; ++i) {
         screen.tick();
         if (screen.needsRepaint())
             host_.requestRepaint();
@@ -80,9 +82,19 @@ void Shell::playSkippedTicks(uint64_t n)
     pictureCurrent_ = false;
 }
 
-bool Shell::isIdle() const
+void Shell::stopTicksIfQuiet()
 {
-    return pictureCurrent_ && showing().ticksAreIdle();
+    if (ticksStopped_)
+        return;
+    if (const uint64_t quiet = quietTicks(); quiet > 0) {
+        ticksStopped_ = true;
+        host_.stopTicks(quiet);
+    }
+}
+
+uint64_t Shell::quietTicks() const
+{
+    return pictureCurrent_ ? showing().quietTicks() : 0;
 }
 
 void Shell::keyPress(int code)
@@ -158,17 +170,15 @@ bool Shell::showingScreenNeedsRepaint() const
 
 void Shell::timerTick()
 {
-    const bool wasIdle = isIdle();
+    restartTicks();
+    const bool quiet = quietTicks() > 0;
     showing().tick();
-    // A tick that was not idle may have changed what shows: so it stays until it is painted.
-    if (!wasIdle)
+    // A tick that was not quiet may have changed what shows: so it stays until it is painted.
+    if (!quiet)
         pictureCurrent_ = false;
     if (showingScreenNeedsRepaint())
         host_.requestRepaint();
-    if (!ticksStopped_ && isIdle()) {
-        ticksStopped_ = true;
-        host_.stopTicks();
-    }
+    stopTicksIfQuiet();
 }
 
 void Shell::focusLost()
@@ -183,6 +193,7 @@ void Shell::paint(Painter& painter)
     screen.paint(painter);
     screen.setNeedsRepaint(false);
     pictureCurrent_ = true;
+    stopTicksIfQuiet();
 }
 
 void Shell::openDialog(const DialogText& dialog)

@@ -16,18 +16,21 @@ public:
     Shell& operator=(const Shell&) = delete;
 
     // The input: a key, a focus loss, a dialog closed by the host. Each first plays the ticks the
-    // host skipped while the shell was idle (see ShellHost::stopTicks).
+    // host left out (see ShellHost::stopTicks), as each tick does.
 
     // A handset key. While a dialog shows, the key answers it (or is ignored) and no screen sees it.
     void keyPress(int handsetKeyCode);
-    // One 100 ms tick of the showing screen, also under an open dialog. Tells the host to stop
-    // ticking when the shell is idle after it.
+    // One 100 ms tick of the showing screen, also under an open dialog.
     void timerTick();
-    // True when no tick changes what shows until the next input: the picture shown is the showing
-    // screen's present state (painted since the last input that changed the screen or its record)
-    // and the screen's ticks are idle in that state. An open dialog changes nothing: the screen
-    // under it ticks on, or is idle.
-    bool isIdle() const;
+    // How many of the next ticks change nothing that shows (QUIET_UNTIL_INPUT: all until the next
+    // input): none unless the picture shown is the showing screen's present state (painted since
+    // the last input that changed the screen or its record, and since the last tick that was not
+    // quiet); else the screen's own count. An open dialog changes nothing: the screen under it
+    // ticks on, or is quiet. After each tick, paint and input that leave some quiet ticks the host
+    // is told with ShellHost::stopTicks.
+    uint64_t quietTicks() const;
+    // Quiet until the next input: the host's timer may stand still.
+    bool isIdle() const { return quietTicks() == QUIET_UNTIL_INPUT; }
     // The program no longer has the keyboard: the showing screen does what its entry says (a
     // running Block or Snake game is paused through its own pause command, so the player resumes
     // it with the same key).
@@ -70,7 +73,8 @@ private:
     void beginInput();
     void endInput();
     void closeOpenDialog(int result);
-    void playSkippedTicks(uint64_t n);
+    void restartTicks();
+    void stopTicksIfQuiet();
     void dispatch(Command command);
     void launch(int entry);
     void openDialog(const DialogText& dialog);
@@ -85,7 +89,7 @@ private:
     bool dialogOpen_ = false;
     // What shows is what the showing screen paints now; see isIdle.
     bool pictureCurrent_ = false;
-    // The host was told to stop ticking and has not been asked to restart.
+    // The host was told it may stop ticking and has not been asked to restart.
     bool ticksStopped_ = false;
     // During an input: the showing screen and its record's bytes before it.
     ScreenId screenBeforeInput_ = SCREEN_MENU;

@@ -28,10 +28,13 @@ public:
     // Standard output of the program (the "result=%d" lines).
     virtual void writeOutput(std::string_view line);
 
-    // The shell is idle (Shell::isIdle): until the next key, dialog close or focus loss no tick
-    // changes what shows. A host may stop its timer now; one that keeps ticking is just as right.
-    virtual void stopTicks() {}
-    // Input has come after stopTicks: start the timer again in its old phase and return how many
-    // ticks fell due while it was stopped. The shell plays them at once, before the input.
+    // The next `quiet` ticks after the last one delivered change nothing that shows
+    // (Shell::quietTicks; QUIET_UNTIL_INPUT: none until the next key, dialog close or focus loss).
+    // A host may leave them out: stop its timer until the first tick after them, or until input.
+    // One that keeps ticking is just as right.
+    virtual void stopTicks(uint64_t quiet) { (void)quiet; }
+    // Called once after stopTicks, at the next input or tick: the host ticks on in its old phase and
+    // returns how many ticks it left out (no more than `quiet`); the shell plays them at once,
+    // before the input or the tick.
     virtual uint64_t restartTicks() { return 0; }
 };

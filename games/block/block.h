@@ -31,10 +31,10 @@ void handleCommand(BlockGame& game, Command command);
 void tick(BlockGame& game);
 void paint(const BlockGame& game, Painter& painter);
 
-// True while the game is paused or over: its ticks only count towards steps that do nothing, so
-// until the next key they change nothing that shows.
-bool ticksAreIdle(const BlockGame& game);
-// The same as n ticks, in a few, for a game whose ticks are idle.
+// How many of the next ticks change nothing that shows: those before the next step, or all
+// until the next key while the game is paused or over (its steps then do nothing).
+uint64_t quietTicks(const BlockGame& game);
+// The same as n ticks, in a few, for n no more than quietTicks.
 void skipTicks(BlockGame& game, uint64_t n);
 
 // One step of the fall: locking, row removal, scoring, level, end of game, queued drops.

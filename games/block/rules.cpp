@@ -135,9 +135,11 @@ void tick(BlockGame& game)
     }
 }
 
-bool ticksAreIdle(const BlockGame& game)
+uint64_t quietTicks(const BlockGame& game)
 {
-    return game.state == STATE_PAUSED || game.state == STATE_GAME_OVER;
+    if (game.state == STATE_PAUSED || game.state == STATE_GAME_OVER)
+        return QUIET_UNTIL_INPUT;
+    return countsBeforeDue(game.tickCount, ticksPerStep(game.level));
 }
 
 void skipTicks(BlockGame& game, uint64_t n)

@@ -84,17 +84,22 @@ void tick(ColorScreen& screen)
     }
 }
 
-bool ticksAreIdle(const ColorScreen& screen)
+uint64_t quietTicks(const ColorScreen& screen)
 {
-    return screen.speed > COLOR_FASTEST_SHOWN_COLOUR_SPEED && screen.messageCountdown == 0;
+    const bool white = screen.speed > COLOR_FASTEST_SHOWN_COLOUR_SPEED;
+    const uint64_t beforeColour = white ? QUIET_UNTIL_INPUT : countsBeforeDue(screen.tickCount, screen.speed);
+    if (screen.messageCountdown == 0)
+        return beforeColour;
+    // The message goes at the tick that counts it down to 0.
+    return std::min(beforeColour, uint64_t(std::max(0, screen.messageCountdown - 1)));
 }
 
 void skipTicks(ColorScreen& screen, uint64_t n)
 {
     while (n > 0) {
         // Without a message, the ticks before the one that changes the colour only count.
-        const uint64_t quiet = uint64_t(std::max<int64_t>(0, int64_t(screen.speed) - 1 - screen.tickCount));
-        const uint64_t counted = std::min(n, quiet);
+        const uint64_t counted =
+            screen.messageCountdown == 0 ? std::min(n, countsBeforeDue(screen.tickCount, screen.speed)) : 0;
         screen.tickCount += int32_t(counted);
         n -= counted;
         if (n > 0) {

@@ -48,8 +48,9 @@ void handleCommand(MineGame& game, Command command);
 void tick(MineGame& game);
 void paint(const MineGame& game, Painter& painter);
 
-// True unless a banner with circles shows (level up, won): the paced repaints draw the same
-// picture until the next key.
-bool ticksAreIdle(const MineGame& game);
-// The same as n ticks, in a few, for a game whose ticks are idle.
+// How many of the next ticks change nothing that shows: all until the next key, since the paced
+// repaints draw the same picture, unless a banner with circles shows (level up, won), whose
+// next paced repaint draws new ones.
+uint64_t quietTicks(const MineGame& game);
+// The same as n ticks, in a few, for n no more than quietTicks.
 void skipTicks(MineGame& game, uint64_t n);

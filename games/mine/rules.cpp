@@ -136,9 +136,11 @@ void tick(MineGame& game)
         game.needsRepaint = true;
 }
 
-bool ticksAreIdle(const MineGame& game)
+uint64_t quietTicks(const MineGame& game)
 {
-    return game.state != STATE_LEVEL_UP && game.state != STATE_WON;
+    if (game.state == STATE_LEVEL_UP || game.state == STATE_WON)
+        return countsBeforeDue(game.tickCount, game.level);
+    return QUIET_UNTIL_INPUT;
 }
 
 void skipTicks(MineGame& game, uint64_t n)

@@ -143,9 +143,11 @@ void tick(PBoxGame& game)
         game.needsRepaint = true;
 }
 
-bool ticksAreIdle(const PBoxGame& game)
+uint64_t quietTicks(const PBoxGame& game)
 {
-    return game.state != STATE_LEVEL_UP && game.state != STATE_WON;
+    if (game.state == STATE_LEVEL_UP || game.state == STATE_WON)
+        return countsBeforeDue(game.tickCount, game.level);
+    return QUIET_UNTIL_INPUT;
 }
 
 void skipTicks(PBoxGame& game, uint64_t n)

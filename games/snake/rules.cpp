@@ -125,9 +125,11 @@ void tick(SnakeGame& game)
         step(game);
 }
 
-bool ticksAreIdle(const SnakeGame& game)
+uint64_t quietTicks(const SnakeGame& game)
 {
-    return game.state == STATE_PAUSED || game.state == STATE_GAME_OVER;
+    if (game.state == STATE_PAUSED || game.state == STATE_GAME_OVER)
+        return QUIET_UNTIL_INPUT;
+    return countsBeforeDue(game.tickCount, ticksPerStep(game.level));
 }
 
 void skipTicks(SnakeGame& game, uint64_t n)

@@ -54,10 +54,10 @@ void handleCommand(SnakeGame& game, Command command);
 void tick(SnakeGame& game);
 void paint(const SnakeGame& game, Painter& painter);
 
-// True while the game is paused or over: its ticks only count towards steps that do nothing, so
-// until the next key they change nothing that shows.
-bool ticksAreIdle(const SnakeGame& game);
-// The same as n ticks, in a few, for a game whose ticks are idle.
+// How many of the next ticks change nothing that shows: those before the next step, or all
+// until the next key while the game is paused or over (its steps then do nothing).
+uint64_t quietTicks(const SnakeGame& game);
+// The same as n ticks, in a few, for n no more than quietTicks.
 void skipTicks(SnakeGame& game, uint64_t n);
 
 // Frees every segment the game holds (body and food) and leaves it without either.
