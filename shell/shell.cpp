@@ -68,8 +68,9 @@ void Shell::restartTicks()
     ScreenRecord& screen = showing();
     if (n <= quietTicks()) {
         screen.skipTicks(n);
-        if (screen.needsRepaint())
-            host_.requestRepaint();
+        // The repaints they asked for would have drawn the picture shown: as if done, and none
+        // now, where it would come after the input (and show it a tick early).
+        screen.setNeedsRepaint(false);
         return;
     }
     // Not reached (a host leaves out no more than it was told, and nothing changes the screen
