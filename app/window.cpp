@@ -1,4 +1,4 @@
-// The window: background, the shell, the 100 ms timer, key translation, dialogs and the scaled picture.
+// The window: background, the shell, the 100 ms timer (still while nothing can change), key translation, dialogs and the scaled picture (only what changed sent).
 #include "app/window.h"
 
 #include <QCloseEvent>

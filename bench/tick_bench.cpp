@@ -1,4 +1,4 @@
-// Tick benchmarks: one 100 ms timer tick of the showing screen, repaint request included.
+// Tick benchmarks: one 100 ms timer tick of the showing screen, repaint request included, and ten seconds of the window.
 #include <benchmark/benchmark.h>
 
 #include <memory>

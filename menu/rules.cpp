@@ -1,4 +1,4 @@
-// Menu navigation, launch request, level-control gesture and animation pacing.
+// Menu navigation, launch request, level-control gesture, animation pacing and the quiet ticks between its changes.
 #include "menu/menu.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Block rules: reset, commands, pacing, gravity with locking, row removal, scoring and levels.
+// Block rules: reset, commands, pacing and its quiet ticks, gravity with locking, row removal, scoring and levels.
 #include <cstdlib>
 
 #include "common/random.h"

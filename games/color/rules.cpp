@@ -1,4 +1,4 @@
-// Color screen rules: speed stepping, message countdown and the random colour changes.
+// Color screen rules: speed stepping, message countdown, the random colour changes and the quiet ticks between.
 #include <algorithm>
 #include <cstdlib>
 

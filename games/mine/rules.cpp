@@ -1,4 +1,4 @@
-// Mine rules: reset, commands (cursor, opening, marking, levels, loss and win) and repaint pacing.
+// Mine rules: reset, commands (cursor, opening, marking, levels, loss and win), repaint pacing and quiet ticks.
 #include "common/shared_rules.h"
 #include "games/mine/board.h"
 #include "games/mine/mine.h"

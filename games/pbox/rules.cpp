@@ -1,4 +1,4 @@
-// PBox rules: level loading, moves with single-box pushes, commands, completion and paced repaints.
+// PBox rules: level loading, moves with single-box pushes, commands, completion, paced repaints and quiet ticks.
 #include <cstring>
 
 #include "common/shared_rules.h"

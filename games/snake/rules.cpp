@@ -1,4 +1,4 @@
-// Snake play: reset, turns, pause, level keys, the paced step with eating and collisions.
+// Snake play: reset, turns, pause, level keys, the paced step with eating and collisions, quiet ticks.
 #include <cstdint>
 #include <limits>
 

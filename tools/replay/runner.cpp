@@ -1,4 +1,4 @@
-// The replay host: dialogs are printed and accepted (or held), the clock is the script's, frames are kept.
+// The replay host: dialogs are printed and accepted (or held), the clock is the script's, frames are kept, quiet ticks optionally left out.
 #include "tools/replay/runner.h"
 
 #include <cerrno>

@@ -129,8 +129,7 @@ Played play(const Session& session, bool leaveOutQuietTicks)
         const ScreenRecord& screen = host.shell.screen(ScreenId(id));
         std::vector<unsigned char> bytes;
         if (const SnakeGame* snake = screen.as<SnakeGame>()) {
-            SnakeGame fields = *snake;
-            fields.head = fields.tail = fields.food = nullptr;
+            const SnakeGame fields = Copies<SnakeGame>::fields(*snake);
             const auto* begin = reinterpret_cast<const unsigned char*>(&fields);
             bytes.assign(begin, begin + sizeof fields);
             played.snakeCells.push_back(Copies<SnakeGame>::cells(*snake));

@@ -33,8 +33,7 @@ template <> struct Copies<SnakeGame> {
     }
     static SnakeGame make(const SnakeGame& game)
     {
-        SnakeGame copy = game;
-        copy.head = copy.tail = copy.food = nullptr;
+        SnakeGame copy = fields(game);
         for (const SnakeSegment* s = game.tail; s; s = nextTowardsHead(game, s)) {
             SnakeSegment* segment = segmentLike(*s);
             if (copy.head)
@@ -57,12 +56,18 @@ template <> struct Copies<SnakeGame> {
             xy.insert(xy.end(), {-1, game.food->x, game.food->y});
         return xy;
     }
+    // The record's bytes (padding too) without its segments.
+    static SnakeGame fields(const SnakeGame& game)
+    {
+        SnakeGame copy;
+        std::memcpy(static_cast<void*>(&copy), &game, sizeof copy);
+        copy.head = copy.tail = copy.food = nullptr;
+        return copy;
+    }
     static bool same(const SnakeGame& a, const SnakeGame& b)
     {
-        SnakeGame fieldsA = a;
-        SnakeGame fieldsB = b;
-        fieldsA.head = fieldsA.tail = fieldsA.food = nullptr;
-        fieldsB.head = fieldsB.tail = fieldsB.food = nullptr;
+        const SnakeGame fieldsA = fields(a);
+        const SnakeGame fieldsB = fields(b);
         return std::memcmp(&fieldsA, &fieldsB, sizeof(SnakeGame)) == 0 && cells(a) == cells(b);
     }
 };
