@@ -1,4 +1,4 @@
-// The window: background, the shell, the 100 ms timer (still while nothing can change), key translation, dialogs and the scaled picture (only what changed sent).
+// The window: the shell, its 100 ms timer (still while the shell is quiet), keys, dialogs and the scaled picture (only what changed is sent).
 #include "app/window.h"
 
 #include <QCloseEvent>
