@@ -87,7 +87,7 @@ for scale in $scales; do
 
   # Color: the speed goes back from 1.0 s to 0.5 s; once more and it wraps round to the white light.
   settle=2
-  start "$game" "$scale"; keys Right Right Return Down; measure "Color at 0.5 s" "$scale"; stop_program
+  start "$game" "$scale"; keys Right Right Return Down; measure "Color at speed 5 (0.5 s)" "$scale"; stop_program
 
   start "$game" "$scale"; keys Right Right Return Down Down; measure "white light" "$scale"; stop_program
 
