@@ -1,4 +1,5 @@
-// The window: background, the shell, the 100 ms timer, key and click translation, dialogs and the scaled picture.
+// The window: the shell, its 100 ms timer (still while the shell is quiet), keys, clicks, dialogs, recording and
+// playing, and the scaled picture (only what changed is sent).
 #include "app/window.h"
 
 #include <QCloseEvent>
@@ -11,16 +12,28 @@
 #include <QScreen>
 #include <QTime>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "imageio/background.h"
 #include "platform/keys.h"
+#include "platform/picture_changes.h"
 #include "platform/picture_image.h"
+#include "platform/picture_placement.h"
 #include "platform/scale.h"
 #include "common/handset_keys.h"
 
 namespace {
+constexpr int TICK_MS = 100;
+
+// The event that renders a frame the shell asked for, once the shell has returned.
+QEvent::Type renderEventType()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
 // Start-up measurement hook: PELMORA_EXIT_AFTER_FIRST_FRAME=1 prints "first-frame" once the
 // first picture is on the window and ends the program; read once, nothing happens otherwise.
 const bool exitAfterFirstFrame = [] {
@@ -35,9 +48,11 @@ MyZKbMain::MyZKbMain()
     setMainWidgetTitle(QString::fromUtf8("Pelmora"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     renderer_ = std::make_unique<FrameRenderer>(loadBackground("gamebg.png"));
+    shown_ = std::make_unique<Picture>(renderer_->frame());
     shell_ = std::make_unique<Shell>(*this);
     applyScale();
-    startTimer(100);
+    tickClock_.start();
+    tickTimer_.start(TICK_MS, this);
     setAttribute(Qt::WA_AcceptTouchEvents);
     longPress_.setSingleShot(true);
     longPress_.setInterval(TOUCH_LONG_PRESS_MS);
@@ -112,7 +127,10 @@ void MyZKbMain::dialogFinished(int result)
 void MyZKbMain::requestRepaint()
 {
     framePending_ = true;
-    update();
+    if (!renderPosted_) {
+        renderPosted_ = true;
+        QCoreApplication::postEvent(this, new QEvent(renderEventType()));
+    }
 }
 
 void MyZKbMain::requestQuit()
@@ -133,10 +151,37 @@ LocalTime MyZKbMain::currentTime()
     return t;
 }
 
-void MyZKbMain::timerEvent(QTimerEvent*)
+bool MyZKbMain::event(QEvent* event)
 {
+    if (event->type() == renderEventType()) {
+        renderPosted_ = false;
+        renderPendingFrame(QRegion());
+        return true;
+    }
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return touchEvent(event);
+    default:
+        return ZKbMainWidget::event(event);
+    }
+}
+
+void MyZKbMain::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != tickTimer_.timerId()) {
+        ZKbMainWidget::timerEvent(event);
+        return;
+    }
     if (quitting_)
         return;
+    if (offPace_) {
+        offPace_ = false;
+        tickTimer_.start(TICK_MS, this);
+    }
+    lastTickAt_ = tickClock_.elapsed();
     if (player_) {
         if (!playPaused_)
             player_->period(*this);
@@ -144,9 +189,60 @@ void MyZKbMain::timerEvent(QTimerEvent*)
             stopPlaying();
         return;
     }
+    inTick_ = true;
     shell_->timerTick();
+    inTick_ = false;
     if (recorder_)
         recorder_->tick();
+}
+
+// No wake-up for the quiet ticks: the timer waits for the first one after them, or for input.
+void MyZKbMain::stopTicks(uint64_t quiet)
+{
+    // A recording that plays keeps its own pace: every tick of it is delivered.
+    if (player_)
+        return;
+    ticksStopped_ = true;
+    if (quiet == QUIET_UNTIL_INPUT) {
+        ticksLeftOut_ = quiet;
+        tickTimer_.stop();
+        return;
+    }
+    // A very long wait is cut short; the tick it ends on is quiet too, which does no harm.
+    constexpr uint64_t longestWait = 36000; // an hour of ticks
+    ticksLeftOut_ = std::min(quiet, longestWait);
+    const qint64 wakeAt = lastTickAt_ + qint64(ticksLeftOut_ + 1) * TICK_MS;
+    tickTimer_.start(int(std::max<qint64>(0, wakeAt - tickClock_.elapsed())), this);
+    offPace_ = true;
+}
+
+// The ticks left out are the shell's to play; the next one comes when it would have come had
+// the timer run on.
+uint64_t MyZKbMain::restartTicks()
+{
+    if (!ticksStopped_)
+        return 0;
+    ticksStopped_ = false;
+    if (inTick_) { // the timer waited through all of them (it is set to the pace again)
+        recordLeftOutTicks(ticksLeftOut_);
+        return ticksLeftOut_;
+    }
+    const qint64 now = tickClock_.elapsed();
+    const uint64_t due = std::min(uint64_t(std::max<qint64>(0, now - lastTickAt_) / TICK_MS), ticksLeftOut_);
+    lastTickAt_ += qint64(due) * TICK_MS;
+    tickTimer_.start(int(std::max<qint64>(0, lastTickAt_ + TICK_MS - now)), this);
+    offPace_ = true;
+    recordLeftOutTicks(due);
+    return due;
+}
+
+// The ticks the shell plays at once were ticks of the session: a recording keeps them, before
+// the input that woke the timer.
+void MyZKbMain::recordLeftOutTicks(uint64_t ticks)
+{
+    if (recorder_)
+        for (uint64_t i = 0; i < ticks; ++i)
+            recorder_->tick();
 }
 
 void MyZKbMain::keyPressEvent(QKeyEvent* event)
@@ -195,19 +291,6 @@ void MyZKbMain::clickAt(int windowX, int windowY, bool secondary)
         recorder_->click(p.x, p.y, secondary);
 }
 
-bool MyZKbMain::event(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        return touchEvent(event);
-    default:
-        return ZKbMainWidget::event(event);
-    }
-}
-
 // One finger: a tap is a click where it touched, a rest of TOUCH_LONG_PRESS_MS the secondary
 // click there; a drag or a second finger is neither. Taken here, so no mouse press follows.
 bool MyZKbMain::touchEvent(QEvent* event)
@@ -244,23 +327,36 @@ bool MyZKbMain::touchEvent(QEvent* event)
     return true;
 }
 
-void MyZKbMain::paintEvent(QPaintEvent*)
+// The picture is rebuilt only when the shell asked, and only the rectangles that changed are sent
+// to the screen (those not already being painted); an expose shows the last picture, so the
+// random banner circles follow the game, not the window manager.
+void MyZKbMain::renderPendingFrame(const QRegion& beingPainted)
 {
-    // The picture is rebuilt only when the shell asked; an expose shows the last one,
-    // so the random banner circles follow the game, not the window manager.
-    if (framePending_) {
-        framePending_ = false;
-        renderer_->render([this](Painter& p) { shell_->paint(p); });
+    if (!framePending_)
+        return;
+    framePending_ = false;
+    renderer_->render([this](Painter& p) { shell_->paint(p); });
+    const PictureChanges changes = takeChanges(*shown_, renderer_->frame());
+    const WindowPicture placement = pictureInWindow(size());
+    for (int i = 0; i < changes.count; ++i) {
+        const QRect changed = widgetRectOf(placement, changes.rects[i]);
+        if (beingPainted.isEmpty())
+            update(changed);
+        else if (const QRegion rest = QRegion(changed).subtracted(beingPainted); !rest.isEmpty())
+            update(rest);
     }
+}
+
+void MyZKbMain::paintEvent(QPaintEvent* event)
+{
+    // The first expose may come before the frame asked for at start.
+    renderPendingFrame(event->region());
     QPainter painter(this);
     // A view made for this paint: nothing may keep a copy of the pixels across frames.
-    const QImage frame = imageOfPicture(renderer_->frame());
-    const PicturePlacement place = placePicture(width(), height());
-    const QRect target(place.x, place.y, PICTURE_WIDTH * place.scale, PICTURE_HEIGHT * place.scale);
-    if (target != rect())
-        painter.fillRect(rect(), Qt::black);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(target, frame);
+    const QImage picture = imageOfPicture(*shown_);
+    const WindowPicture placement = pictureInWindow(size());
+    for (const QRect& area : event->region())
+        paintPictureArea(painter, picture, placement, area);
     if (exitAfterFirstFrame && !firstFrameReported) {
         firstFrameReported = true;
         std::printf("first-frame\n");

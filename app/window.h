@@ -1,6 +1,8 @@
 // MyZKbMain: the one window; forwards keys, ticks, paints and dialog closes to the shell, recording or playing them.
 #pragma once
 
+#include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
@@ -25,6 +27,8 @@ public:
     void requestRepaint() override;
     void requestQuit() override;
     LocalTime currentTime() override;
+    void stopTicks(uint64_t quiet) override;
+    uint64_t restartTicks() override;
 
     // Every event handed to the shell from now on goes to `recorder` too (pelmora --record).
     void recordTo(ReplayRecorder* recorder) { recorder_ = recorder; }
@@ -35,16 +39,18 @@ public:
     bool playing() const { return player_ != nullptr; }
 
 protected:
+    bool event(QEvent* event) override; // the posted render; touch: a tap clicks, a long press is the secondary click
     void timerEvent(QTimerEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    bool event(QEvent* event) override; // touch: a tap clicks, a long press is the secondary click
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Keeps in the recording the ticks the shell plays at once after leaving them out.
+    void recordLeftOutTicks(uint64_t ticks);
     void applyScale();
     void forwardKey(int qtKey);
     void forwardHandsetKey(int handsetKeyCode);
@@ -52,6 +58,7 @@ private:
     bool touchEvent(QEvent* event);
     void dialogFinished(int result);
     void pauseIfNoWindowActive();
+    void renderPendingFrame(const QRegion& beingPainted);
 
     // ScriptPlayer::Target: the recording's events, into the shell as the window's would go.
     void playKey(int handsetKeyCode) override;
@@ -66,11 +73,23 @@ private:
     void stopPlaying();
 
     std::unique_ptr<FrameRenderer> renderer_;
+    // The picture on the screen: each new frame is compared with it and only what changed is sent.
+    std::unique_ptr<Picture> shown_;
     std::unique_ptr<Shell> shell_;
     QPointer<ZMessageDlg> dialog_; // the open dialog, at most one
     TouchGesture touch_;
     QTimer longPress_;             // single shot, TOUCH_LONG_PRESS_MS from a finger's touch
     bool framePending_ = true;
+    bool renderPosted_ = false; // a render event is on its way
+    // The 100 ms tick. While the shell is quiet it waits for the first tick that may change
+    // something (or stands still until input); the clock keeps the ticks' phase.
+    QBasicTimer tickTimer_;
+    QElapsedTimer tickClock_;
+    qint64 lastTickAt_ = 0;     // when the last tick was due, on tickClock_
+    bool ticksStopped_ = false; // since the shell's stopTicks, until its restartTicks
+    uint64_t ticksLeftOut_ = 0; // while stopped: the quiet ticks the timer waits through
+    bool inTick_ = false;       // the shell is handling a tick of the timer
+    bool offPace_ = false;      // the timer's present interval is not TICK_MS
     bool quitting_ = false;
     int scale_ = 1;
     ReplayRecorder* recorder_ = nullptr;

@@ -22,7 +22,33 @@ public:
     void requestQuit() override {}
     LocalTime currentTime() override { return {12, 0, 0}; }
     void writeOutput(std::string_view) override {}
+    // Leaving out quiet ticks, as the window does: the timer then does not fire for them.
+    void stopTicks(uint64_t quiet) override
+    {
+        ticksStopped = leaveOutQuietTicks;
+        quietTicks = quiet;
+        ticksLeftOut = 0;
+    }
+    uint64_t restartTicks() override
+    {
+        ticksStopped = false;
+        const uint64_t n = ticksLeftOut;
+        ticksLeftOut = 0;
+        return n;
+    }
+    // True when the window's timer would fire for the next tick (and it is not left out).
+    bool timerFires()
+    {
+        if (!ticksStopped || ticksLeftOut >= quietTicks)
+            return true;
+        ++ticksLeftOut;
+        return false;
+    }
     bool repaintPending = false;
+    bool leaveOutQuietTicks = false;
+    bool ticksStopped = false;
+    uint64_t quietTicks = 0;
+    uint64_t ticksLeftOut = 0;
 };
 
 enum class SceneId { Menu, MenuCredit, Block, Snake, Color, PBox, Mine, Banner, BlockPaused, SnakePaused };

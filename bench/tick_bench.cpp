@@ -1,9 +1,14 @@
-// Tick benchmarks: one 100 ms timer tick of the showing screen, repaint request included.
+// Tick benchmarks: one 100 ms timer tick of the showing screen, repaint request included, and ten seconds of the window.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "bench/alloc_counter.h"
 #include "bench/floor.h"
 #include "bench/scenes.h"
+#include "platform/picture_changes.h"
+#include "platform/picture_image.h"
+#include "platform/picture_placement.h"
 
 namespace {
 
@@ -32,24 +37,43 @@ void oneTick(benchmark::State& state, SceneId id)
     state.counters["allocs"] = double(alloc_counter::stop()) / ALLOCATION_SAMPLE_TICKS;
 }
 
-// Ten seconds of the window's life in one iteration: 100 ticks, each repaint it asks for drawn
-// and copied to a window-sized surface, as the window's timer and paint handlers do.
+// Ten seconds of the window's life in one iteration, as its timer and paint handlers live them:
+// the 100 ticks but the quiet ones the timer leaves out, and each repaint asked for drawn, compared
+// with the picture shown and only its changed rectangles copied to a window-sized surface.
 void tenIdleSeconds(benchmark::State& state, SceneId id)
 {
     auto scene = makeScene(id);
+    scene->host.leaveOutQuietTicks = true;
+    const bool block = id == SceneId::Block;
     QImage surface = makeWindowSurface();
+    const WindowPicture placement = pictureInWindow(surface.size());
+    // The window shows the scene's picture when the ten seconds start.
+    renderScene(*scene);
+    scene->host.repaintPending = false;
+    auto shown = std::make_unique<Picture>(scene->renderer.frame());
+    long ticks = 0;
     long repaints = 0;
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i) {
+            if (!scene->host.timerFires())
+                continue;
+            ++ticks;
             scene->shell->timerTick();
-            if (scene->host.repaintPending) {
-                scene->host.repaintPending = false;
-                renderScene(*scene);
-                showFrameOnSurface(scene->renderer.frame(), surface);
-                ++repaints;
-            }
+            if (block)
+                keepBlockMidGame(*scene);
+            if (!scene->host.repaintPending)
+                continue;
+            scene->host.repaintPending = false;
+            renderScene(*scene);
+            const PictureChanges changes = takeChanges(*shown, scene->renderer.frame());
+            QPainter painter(&surface);
+            const QImage picture = imageOfPicture(*shown);
+            for (int c = 0; c < changes.count; ++c)
+                paintPictureArea(painter, picture, placement, widgetRectOf(placement, changes.rects[c]));
+            ++repaints;
         }
     }
+    state.counters["ticks_per_10s"] = double(ticks) / double(state.iterations());
     state.counters["repaints_per_10s"] = double(repaints) / double(state.iterations());
 }
 
@@ -59,7 +83,7 @@ void registerTickBenchmarks()
 {
     for (const SceneName& s : tickScenes())
         benchmark::RegisterBenchmark((std::string("tick/") + s.name).c_str(), oneTick, s.id);
-    for (SceneId id : {SceneId::Menu, SceneId::BlockPaused, SceneId::SnakePaused})
+    for (SceneId id : {SceneId::Menu, SceneId::Block, SceneId::Color, SceneId::BlockPaused, SceneId::SnakePaused})
         for (const SceneName& s : tickScenes())
             if (s.id == id)
                 benchmark::RegisterBenchmark((std::string("idle_10s/") + s.name).c_str(), tenIdleSeconds, s.id)

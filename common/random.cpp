@@ -1,12 +1,15 @@
 // glibc's default generator: an additive lagged-Fibonacci sequence (x[i] = x[i-3] + x[i-31]) over 31 words.
 #include "common/random.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
 constexpr int DEGREE = 31;     // words of state
 constexpr int SEPARATION = 3;  // distance between the two taps
+static_assert(DEGREE == sizeof(RandomState::words) / sizeof(RandomState::words[0]));
 constexpr int WARM_UP = 10 * DEGREE;
 
 struct Generator {
@@ -63,4 +66,22 @@ int nextRandom()
 void seedRandom(unsigned seed)
 {
     generator().seed_(seed);
+}
+
+RandomState randomState()
+{
+    const Generator& g = generator();
+    RandomState state{};
+    std::copy(std::begin(g.state), std::end(g.state), state.words);
+    state.front = g.front;
+    state.rear = g.rear;
+    return state;
+}
+
+void restoreRandom(const RandomState& state)
+{
+    Generator& g = generator();
+    std::copy(std::begin(state.words), std::end(state.words), g.state);
+    g.front = state.front;
+    g.rear = state.rear;
 }

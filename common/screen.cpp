@@ -30,6 +30,27 @@ bool countTowardsRepaint(int32_t& tickCount, int32_t every)
     return true;
 }
 
+uint64_t countsBeforeDue(int32_t tickCount, int32_t every)
+{
+    return every - 1 > tickCount ? uint64_t(int64_t(every) - 1 - tickCount) : 0;
+}
+
+bool skipCountedTicks(int32_t& tickCount, int32_t every, uint64_t n)
+{
+    if (n == 0)
+        return false;
+    // After one count the counter is below `every` (0 when `every` is 1 or less), and from there
+    // it comes back to the same value every max(every, 1) counts, each round with one due.
+    bool due = countTowardsRepaint(tickCount, every);
+    n -= 1;
+    const uint64_t round = uint64_t(every > 1 ? every : 1);
+    if (n >= round)
+        due = true;
+    for (uint64_t rest = n % round; rest > 0; --rest)
+        due = countTowardsRepaint(tickCount, every) || due;
+    return due;
+}
+
 bool countTowardsStep(int32_t& tickCount, int32_t level)
 {
     return countTowardsRepaint(tickCount, ticksPerStep(level));

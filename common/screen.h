@@ -68,6 +68,18 @@ bool countTowardsStep(int32_t& tickCount, int32_t level);
 // repaint pace of the games that pace themselves by their level.
 bool countTowardsRepaint(int32_t& tickCount, int32_t every);
 
+// How many of the next calls of countTowardsRepaint(tickCount, every) do not come due.
+uint64_t countsBeforeDue(int32_t tickCount, int32_t every);
+
+// The same as n calls of countTowardsRepaint(tickCount, every), in at most `every` of them;
+// true when any of the n came due. For a state in which a due count does nothing else, or for
+// n no more than countsBeforeDue.
+bool skipCountedTicks(int32_t& tickCount, int32_t every, uint64_t n);
+
+// A screen's quiet ticks (see quietTicks in each screen) when none changes what shows until the
+// next key.
+constexpr uint64_t QUIET_UNTIL_INPUT = UINT64_MAX;
+
 // The last drawing of every game paint: the banner of the state and, for a win or a
 // level-up, 15 or 5 circles of random colour, size and place (six random draws each).
 void drawStatusOverlay(Painter& painter, int32_t state, const BannerAnchors& anchors);

@@ -34,3 +34,9 @@ void paint(const MainMenu& menu, Painter& painter);
 // the level-control gesture, then CMD_SELECT; nothing elsewhere or while the message shows.
 // Both buttons do the same.
 void pointerCommands(const MainMenu& menu, int x, int y, bool secondary, CommandSink& sink);
+
+// How many of the next ticks change nothing that shows: those before the animation step that
+// shows or hides part of the credit line, none while the level-control message shows.
+uint64_t quietTicks(const MainMenu& menu);
+// The same as n ticks, for n no more than quietTicks (at most one round of the animation).
+void skipTicks(MainMenu& menu, uint64_t n);

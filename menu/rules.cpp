@@ -1,5 +1,7 @@
-// Menu navigation, launch request, level-control gesture and animation pacing.
+// Menu navigation, launch request, level-control gesture, animation pacing and the quiet ticks between its changes.
 #include "menu/menu.h"
+
+#include <algorithm>
 
 // "By Pelmora devs" is 107 pixels wide in the picture's font: it fits the 110-pixel credit box.
 const char* const MENU_CREDIT_TEXT = "Pelmora devs";
@@ -82,4 +84,23 @@ void tick(MainMenu& m)
     // picture showing it, or, while the message hides the grid, once the message has gone.
     if (m.animationCounter > MENU_CREDIT_LAST_STEP && m.messageCountdown == 0)
         m.animationCounter = 0;
+}
+
+uint64_t quietTicks(const MainMenu& m)
+{
+    const int32_t c = m.animationCounter;
+    if (m.messageCountdown != 0 || c > MENU_CREDIT_LAST_STEP)
+        return 0;
+    // Steps until the one that shows "By" (301), the name (303), or nothing again (past the last
+    // step, which starts the animation from 0).
+    const int64_t steps = c <= 300 ? 301 - int64_t(c) : c <= 302 ? 303 - c : MENU_CREDIT_LAST_STEP + 1 - c;
+    const int32_t pace = std::max(ticksPerStep(m.level), 1);
+    const uint64_t toFirstStep = countsBeforeDue(m.tickCount, pace) + 1;
+    return toFirstStep + uint64_t(steps - 1) * uint64_t(pace) - 1;
+}
+
+void skipTicks(MainMenu& m, uint64_t n)
+{
+    for (; n > 0; --n)
+        tick(m);
 }

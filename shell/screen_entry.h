@@ -1,6 +1,9 @@
 // One screen's operations as plain function pointers over its record, built by one template per record type.
 #pragma once
 
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <new>
 #include <string>
 
@@ -28,11 +31,19 @@ struct ScreenEntry {
     ScreenId id;
     const char* name;       // one lower-case word, for messages
     const void* recordType; // one address per record type, for typed access
+    std::size_t recordSize; // bytes of the record itself (not what it points to)
     void* (*create)();      // a zero-filled record, then reset; null when out of memory
     void (*destroy)(void*); // frees what the record holds, then the record
     void (*reset)(void*);
     void (*handleCommand)(void*, Command);
     void (*tick)(void*);
+    // How many of the next ticks change nothing that shows, from the record's present state
+    // (QUIET_UNTIL_INPUT: all until the next key): the record may still count, but any repaint
+    // they ask for draws the same picture and draws no random number. 0 for a screen without
+    // its own quietTicks.
+    uint64_t (*quietTicks)(const void*);
+    // The same as n ticks, record and random sequence alike, for n no more than quietTicks.
+    void (*skipTicks)(void*, uint64_t n);
     void (*paint)(const void*, Painter&);
     void (*focusLost)(void*);
     bool (*isFinished)(const void*); // a finished game starts again when chosen from the menu
@@ -60,8 +71,16 @@ template <class R> void pauseByCommand(R& game)
 template <class R>
 concept TakesPointer = requires(const R& record, CommandSink& sink) { pointerCommands(record, 0, 0, false, sink); };
 
+// A record type whose ticks can be quiet: it says how many (quietTicks) and skips them (skipTicks).
+template <class R>
+concept HasQuietTicks = requires(R& record, const R& state) {
+    { quietTicks(state) } -> std::same_as<uint64_t>;
+    skipTicks(record, uint64_t(1));
+};
+
 // The entry of a screen whose record is R, with reset/handleCommand/tick/paint/invariantViolation
-// (and, where clicks do something, pointerCommands) overloads for R. `Release` frees what the
+// overloads for R, pointerCommands where clicks do something, and quietTicks/skipTicks when its
+// ticks can be quiet. `Release` frees what the
 // record owns besides itself (Snake's segments).
 template <class R, FocusLoss OnFocusLoss, void (*Release)(R&) = nullptr>
 constexpr ScreenEntry screenEntry(ScreenId id, const char* name, DialogText help,
@@ -76,6 +95,7 @@ constexpr ScreenEntry screenEntry(ScreenId id, const char* name, DialogText help
         id,
         name,
         &screenRecordType<R>,
+        sizeof(R),
         []() -> void* {
             R* record = new (std::nothrow) R{};
             if (record)
@@ -91,6 +111,19 @@ constexpr ScreenEntry screenEntry(ScreenId id, const char* name, DialogText help
         [](void* r) { reset(*static_cast<R*>(r)); },
         [](void* r, Command command) { handleCommand(*static_cast<R*>(r), command); },
         [](void* r) { tick(*static_cast<R*>(r)); },
+        [](const void* r) -> uint64_t {
+            if constexpr (HasQuietTicks<R>)
+                return quietTicks(*static_cast<const R*>(r));
+            else
+                return 0;
+        },
+        [](void* r, uint64_t n) {
+            if constexpr (HasQuietTicks<R>)
+                skipTicks(*static_cast<R*>(r), n);
+            else
+                for (; n > 0; --n) // never asked for: such a screen has no quiet ticks
+                    tick(*static_cast<R*>(r));
+        },
         [](const void* r, Painter& painter) { paint(*static_cast<const R*>(r), painter); },
         [](void* r) {
             if constexpr (OnFocusLoss == FocusLoss::Pause)

@@ -1,6 +1,8 @@
 // The owning screen record: creation, release and the entry's operations guarded by its presence.
 #include "shell/screen_record.h"
 
+#include <cstring>
+
 ScreenRecord::~ScreenRecord()
 {
     if (record_)
@@ -30,6 +32,17 @@ void ScreenRecord::tick()
 {
     if (record_)
         entry_->tick(record_);
+}
+
+uint64_t ScreenRecord::quietTicks() const
+{
+    return record_ ? entry_->quietTicks(record_) : 0;
+}
+
+void ScreenRecord::skipTicks(uint64_t n)
+{
+    if (record_)
+        entry_->skipTicks(record_, n);
 }
 
 void ScreenRecord::paint(Painter& painter) const
@@ -71,4 +84,20 @@ bool ScreenRecord::pointerCommands(int x, int y, bool secondary, CommandSink& si
         return false;
     entry_->pointerCommands(record_, x, y, secondary, sink);
     return true;
+}
+
+void ScreenRecord::copyBytes(std::vector<unsigned char>& bytes) const
+{
+    const auto* begin = static_cast<const unsigned char*>(record_);
+    if (record_)
+        bytes.assign(begin, begin + entry_->recordSize);
+    else
+        bytes.clear();
+}
+
+bool ScreenRecord::hasBytes(const std::vector<unsigned char>& bytes) const
+{
+    if (!record_)
+        return bytes.empty();
+    return bytes.size() == entry_->recordSize && std::memcmp(record_, bytes.data(), bytes.size()) == 0;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/screen_entry.h"
 
@@ -25,6 +26,8 @@ public:
     void reset();
     void handleCommand(Command command);
     void tick();
+    uint64_t quietTicks() const;
+    void skipTicks(uint64_t n);
     void paint(Painter& painter) const;
     void focusLost();
     bool isFinished() const;
@@ -34,6 +37,10 @@ public:
     // Fills `sink` with what a click at picture pixel (x, y) stands for; false when the screen
     // takes no clicks or has no record yet.
     bool pointerCommands(int x, int y, bool secondary, CommandSink& sink) const;
+
+    // The record's own bytes (none without a record), and whether they are still `bytes`.
+    void copyBytes(std::vector<unsigned char>& bytes) const;
+    bool hasBytes(const std::vector<unsigned char>& bytes) const;
 
     // The record as an R, or null when there is none yet or the screen's record is not an R.
     template <class R> const R* as() const

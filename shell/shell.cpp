@@ -1,6 +1,7 @@
-// Key dispatch, launching and resuming screens, tick routing and the dialogs, over the table of screens.
+// Key dispatch, launching and resuming screens, tick routing, idleness and the dialogs, over the table of screens.
 #include "shell/shell.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -14,18 +15,93 @@ void ShellHost::writeOutput(std::string_view line)
     std::fflush(stdout);
 }
 
+// Brackets one input: first the ticks the host skipped, at the end whether what shows may have changed.
+class Shell::Input {
+public:
+    explicit Input(Shell& shell) : shell_(shell) { shell_.beginInput(); }
+    ~Input() { shell_.endInput(); }
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+private:
+    Shell& shell_;
+};
+
 Shell::Shell(ShellHost& host) : host_(host)
 {
     const std::span<const ScreenEntry> table = screenTable();
     screens_.reserve(table.size());
-    for (const ScreenEntry& entry : table)
+    std::size_t largestRecord = 0;
+    for (const ScreenEntry& entry : table) {
         screens_.emplace_back(entry);
+        largestRecord = std::max(largestRecord, entry.recordSize);
+    }
+    recordBeforeInput_.reserve(largestRecord);
     if (!screens_[SCREEN_MENU].create())
         throw std::bad_alloc();
 }
 
+void Shell::beginInput()
+{
+    restartTicks();
+    screenBeforeInput_ = currentScreen_;
+    showing().copyBytes(recordBeforeInput_);
+}
+
+void Shell::endInput()
+{
+    // Any change of the record counts, asked-for repaint or not: leaving a level-up banner changes
+    // the board and leaves it to the next paced repaint to show.
+    if (currentScreen_ != screenBeforeInput_ || !showing().hasBytes(recordBeforeInput_))
+        pictureCurrent_ = false;
+    stopTicksIfQuiet();
+}
+
+// The ticks the host left out, at once: they were quiet.
+void Shell::restartTicks()
+{
+    if (!ticksStopped_)
+        return;
+    ticksStopped_ = false;
+    const uint64_t n = host_.restartTicks();
+    if (n == 0)
+        return;
+    ScreenRecord& screen = showing();
+    if (n <= quietTicks()) {
+        screen.skipTicks(n);
+        // The repaints they asked for would have drawn the picture shown: as if done, and none
+        // now, where it would come after the input (and show it a tick early).
+        screen.setNeedsRepaint(false);
+        return;
+    }
+    // Not reached (a host leaves out no more than it was told, and nothing changes the screen
+    // before this), but should it happen the ticks are played one by one.
+    for (uint64_t i = 0; i < n; ++i) {
+        screen.tick();
+        if (screen.needsRepaint())
+            host_.requestRepaint();
+    }
+    pictureCurrent_ = false;
+}
+
+void Shell::stopTicksIfQuiet()
+{
+    if (ticksStopped_)
+        return;
+    if (const uint64_t quiet = quietTicks(); quiet > 0) {
+        ticksStopped_ = true;
+        host_.stopTicks(quiet);
+    }
+}
+
+uint64_t Shell::quietTicks() const
+{
+    return pictureCurrent_ ? showing().quietTicks() : 0;
+}
+
 void Shell::keyPress(int code)
 {
+    const Input input(*this);
     if (dialogOpen_) {
         answerDialog(code);
         return;
@@ -58,13 +134,16 @@ void Shell::click(int x, int y, bool secondary)
 {
     if (dialogOpen_ || !insidePicture(x, y))
         return;
+    // An input as a key is: the ticks left out are played first, quiet ticks may stop after it.
+    beginInput();
     CommandSink commands;
-    if (!showing().pointerCommands(x, y, secondary, commands))
-        return;
-    // The commands were worked out for this screen: stop should one of them leave it.
-    const ScreenId clicked = currentScreen_;
-    for (int i = 0; i < commands.count && currentScreen_ == clicked; ++i)
-        dispatch(commands.commands[i]);
+    if (showing().pointerCommands(x, y, secondary, commands)) {
+        // The commands were worked out for this screen: stop should one of them leave it.
+        const ScreenId clicked = currentScreen_;
+        for (int i = 0; i < commands.count && currentScreen_ == clicked; ++i)
+            dispatch(commands.commands[i]);
+    }
+    endInput();
 }
 
 // Hands a command to the showing screen; on the menu, then takes up its level-control switch
@@ -109,13 +188,20 @@ bool Shell::showingScreenNeedsRepaint() const
 
 void Shell::timerTick()
 {
+    restartTicks();
+    const bool quiet = quietTicks() > 0;
     showing().tick();
+    // A tick that was not quiet may have changed what shows: so it stays until it is painted.
+    if (!quiet)
+        pictureCurrent_ = false;
     if (showingScreenNeedsRepaint())
         host_.requestRepaint();
+    stopTicksIfQuiet();
 }
 
 void Shell::focusLost()
 {
+    const Input input(*this);
     showing().focusLost();
 }
 
@@ -124,6 +210,8 @@ void Shell::paint(Painter& painter)
     ScreenRecord& screen = showing();
     screen.paint(painter);
     screen.setNeedsRepaint(false);
+    pictureCurrent_ = true;
+    stopTicksIfQuiet();
 }
 
 void Shell::openDialog(const DialogText& dialog)
@@ -146,11 +234,11 @@ void Shell::answerDialog(int code)
     switch (mapDialogKey(code)) {
     case DialogKey::Accept:
         host_.dismissDialog();
-        closeDialog(1);
+        closeOpenDialog(1);
         break;
     case DialogKey::Reject:
         host_.dismissDialog();
-        closeDialog(0);
+        closeOpenDialog(0);
         break;
     case DialogKey::HangUp:
         host_.dismissDialog();
@@ -163,6 +251,12 @@ void Shell::answerDialog(int code)
 }
 
 void Shell::closeDialog(int result)
+{
+    const Input input(*this);
+    closeOpenDialog(result);
+}
+
+void Shell::closeOpenDialog(int result)
 {
     if (!dialogOpen_)
         return;

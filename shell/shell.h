@@ -15,6 +15,9 @@ public:
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
+    // The input: a key, a focus loss, a dialog closed by the host. Each first plays the ticks the
+    // host left out (see ShellHost::stopTicks), as each tick does.
+
     // A handset key. While a dialog shows, the key answers it (or is ignored) and no screen sees it.
     void keyPress(int handsetKeyCode);
     // A click (or tap) at picture pixel (x, y), with the primary or the secondary button (a long
@@ -24,6 +27,15 @@ public:
     void click(int x, int y, bool secondary);
     // One 100 ms tick of the showing screen, also under an open dialog.
     void timerTick();
+    // How many of the next ticks change nothing that shows (QUIET_UNTIL_INPUT: all until the next
+    // input): none unless the picture shown is the showing screen's present state (painted since
+    // the last input that changed the screen or its record, and since the last tick that was not
+    // quiet); else the screen's own count. An open dialog changes nothing: the screen under it
+    // ticks on, or is quiet. After each tick, paint and input that leave some quiet ticks the host
+    // is told with ShellHost::stopTicks.
+    uint64_t quietTicks() const;
+    // Quiet until the next input: the host's timer may stand still.
+    bool isIdle() const { return quietTicks() == QUIET_UNTIL_INPUT; }
     // The program no longer has the keyboard: the showing screen does what its entry says (a
     // running Block or Snake game is paused through its own pause command, so the player resumes
     // it with the same key).
@@ -59,7 +71,15 @@ public:
     const MainMenu& menu() const { return *record<MainMenu>(); }
 
 private:
+    class Input;
+
     ScreenRecord& showing() { return screens_[currentScreen_]; }
+    const ScreenRecord& showing() const { return screens_[currentScreen_]; }
+    void beginInput();
+    void endInput();
+    void closeOpenDialog(int result);
+    void restartTicks();
+    void stopTicksIfQuiet();
     void dispatch(Command command);
     void launch(int entry);
     void openDialog(const DialogText& dialog);
@@ -72,4 +92,11 @@ private:
     ScreenId currentScreen_ = SCREEN_MENU;
     bool levelKeysEnabled_ = false;
     bool dialogOpen_ = false;
+    // What shows is what the showing screen paints now; see isIdle.
+    bool pictureCurrent_ = false;
+    // The host was told it may stop ticking and has not been asked to restart.
+    bool ticksStopped_ = false;
+    // During an input: the showing screen and its record's bytes before it.
+    ScreenId screenBeforeInput_ = SCREEN_MENU;
+    std::vector<unsigned char> recordBeforeInput_;
 };

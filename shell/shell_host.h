@@ -1,6 +1,7 @@
 // What only a host (the real window, the replay driver, a test) can do for the shell.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 struct LocalTime {
@@ -26,4 +27,14 @@ public:
     virtual LocalTime currentTime() = 0;
     // Standard output of the program (the "result=%d" lines).
     virtual void writeOutput(std::string_view line);
+
+    // The next `quiet` ticks after the last one delivered change nothing that shows
+    // (Shell::quietTicks; QUIET_UNTIL_INPUT: none until the next key, dialog close or focus loss).
+    // A host may leave them out: stop its timer until the first tick after them, or until input.
+    // One that keeps ticking is just as right.
+    virtual void stopTicks(uint64_t quiet) { (void)quiet; }
+    // Called once after stopTicks, at the next input or tick: the host ticks on in its old phase and
+    // returns how many ticks it left out (no more than `quiet`); the shell plays them at once,
+    // before the input or the tick.
+    virtual uint64_t restartTicks() { return 0; }
 };

@@ -31,6 +31,12 @@ void handleCommand(BlockGame& game, Command command);
 void tick(BlockGame& game);
 void paint(const BlockGame& game, Painter& painter);
 
+// How many of the next ticks change nothing that shows: those before the next step, or all
+// until the next key while the game is paused or over (its steps then do nothing).
+uint64_t quietTicks(const BlockGame& game);
+// The same as n ticks, in a few, for n no more than quietTicks.
+void skipTicks(BlockGame& game, uint64_t n);
+
 // One step of the fall: locking, row removal, scoring, level, end of game, queued drops.
 void gravityStep(BlockGame& game);
 

@@ -1,4 +1,4 @@
-// Block rules: reset, commands, pacing, gravity with locking, row removal, scoring and levels.
+// Block rules: reset, commands, pacing and its quiet ticks, gravity with locking, row removal, scoring and levels.
 #include <cstdlib>
 
 #include "common/random.h"
@@ -133,6 +133,18 @@ void tick(BlockGame& game)
         gravityStep(game);
         game.needsRepaint = true;
     }
+}
+
+uint64_t quietTicks(const BlockGame& game)
+{
+    if (game.state == STATE_PAUSED || game.state == STATE_GAME_OVER)
+        return QUIET_UNTIL_INPUT;
+    return countsBeforeDue(game.tickCount, ticksPerStep(game.level));
+}
+
+void skipTicks(BlockGame& game, uint64_t n)
+{
+    skipCountedTicks(game.tickCount, ticksPerStep(game.level), n);
 }
 
 void handleCommand(BlockGame& game, Command command)

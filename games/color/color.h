@@ -30,5 +30,12 @@ void handleCommand(ColorScreen& screen, Command command);
 void tick(ColorScreen& screen);
 void paint(const ColorScreen& screen, Painter& painter);
 
+// How many of the next ticks change nothing that shows: those before the next colour change and
+// before the message goes; on the steady white light without its message all until the next key
+// (the colour still changes and draws its random numbers at the pace, but nothing shows it).
+uint64_t quietTicks(const ColorScreen& screen);
+// The same as n ticks (any n), with one real tick per colour change or message tick.
+void skipTicks(ColorScreen& screen, uint64_t n);
+
 // Moves the speed one place in the cyclic speed order and shows the message afresh.
 void cycleSpeed(ColorScreen& screen, SpeedDirection direction);

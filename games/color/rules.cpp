@@ -1,4 +1,5 @@
-// Color screen rules: speed stepping, message countdown and the random colour changes.
+// Color screen rules: speed stepping, message countdown, the random colour changes and the quiet ticks between.
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/random.h"
@@ -80,5 +81,30 @@ void tick(ColorScreen& screen)
         const uint8_t blue = randomComponent();
         screen.color = Rgb{red, green, blue};
         screen.needsRepaint = true;
+    }
+}
+
+uint64_t quietTicks(const ColorScreen& screen)
+{
+    const bool white = screen.speed > COLOR_FASTEST_SHOWN_COLOUR_SPEED;
+    const uint64_t beforeColour = white ? QUIET_UNTIL_INPUT : countsBeforeDue(screen.tickCount, screen.speed);
+    if (screen.messageCountdown == 0)
+        return beforeColour;
+    // The message goes at the tick that counts it down to 0.
+    return std::min(beforeColour, uint64_t(std::max(0, screen.messageCountdown - 1)));
+}
+
+void skipTicks(ColorScreen& screen, uint64_t n)
+{
+    while (n > 0) {
+        // Without a message, the ticks before the one that changes the colour only count.
+        const uint64_t counted =
+            screen.messageCountdown == 0 ? std::min(n, countsBeforeDue(screen.tickCount, screen.speed)) : 0;
+        screen.tickCount += int32_t(counted);
+        n -= counted;
+        if (n > 0) {
+            tick(screen);
+            n -= 1;
+        }
     }
 }

@@ -58,3 +58,10 @@ void pointerCommands(const MineGame& game, int x, int y, bool secondary, Command
 constexpr int MINE_CELL_PITCH = 17;
 constexpr int mineBoardLeft(int32_t boardSize) { return (PICTURE_WIDTH - MINE_CELL_PITCH * boardSize) / 2; }
 constexpr int mineBoardTop(int32_t boardSize) { return (PICTURE_HEIGHT - MINE_CELL_PITCH * boardSize) / 2; }
+
+// How many of the next ticks change nothing that shows: all until the next key, since the paced
+// repaints draw the same picture, unless a banner with circles shows (level up, won), whose
+// next paced repaint draws new ones.
+uint64_t quietTicks(const MineGame& game);
+// The same as n ticks, in a few, for n no more than quietTicks.
+void skipTicks(MineGame& game, uint64_t n);

@@ -1,4 +1,4 @@
-// Mine rules: reset, commands (cursor, opening, marking, levels, loss and win) and repaint pacing.
+// Mine rules: reset, commands (cursor, opening, marking, levels, loss and win), repaint pacing and quiet ticks.
 #include "common/shared_rules.h"
 #include "games/mine/board.h"
 #include "games/mine/mine.h"
@@ -133,5 +133,18 @@ void tick(MineGame& game)
 {
     // A repaint every tick on level 1, every second tick on level 2, in every state.
     if (countTowardsRepaint(game.tickCount, game.level))
+        game.needsRepaint = true;
+}
+
+uint64_t quietTicks(const MineGame& game)
+{
+    if (game.state == STATE_LEVEL_UP || game.state == STATE_WON)
+        return countsBeforeDue(game.tickCount, game.level);
+    return QUIET_UNTIL_INPUT;
+}
+
+void skipTicks(MineGame& game, uint64_t n)
+{
+    if (skipCountedTicks(game.tickCount, game.level, n))
         game.needsRepaint = true;
 }

@@ -40,6 +40,13 @@ void handleCommand(PBoxGame& game, Command command);
 void tick(PBoxGame& game);
 void paint(const PBoxGame& game, Painter& painter);
 
+// How many of the next ticks change nothing that shows: all until the next key, since the paced
+// repaints draw the same picture, unless a banner with circles shows (level up, won), whose
+// next paced repaint draws new ones.
+uint64_t quietTicks(const PBoxGame& game);
+// The same as n ticks, in a few, for n no more than quietTicks.
+void skipTicks(PBoxGame& game, uint64_t n);
+
 // Copies level n's map into cells, puts the player on its start and clears the move history;
 // nothing else changes.
 void loadLevel(PBoxGame& game, int32_t n);

@@ -1,4 +1,4 @@
-// PBox rules: level loading, moves with single-box pushes, undo and redo, commands, completion and paced repaints.
+// PBox rules: level loading, moves with single-box pushes, commands, completion, paced repaints and quiet ticks.
 #include <cstring>
 
 #include "common/shared_rules.h"
@@ -191,5 +191,18 @@ void tick(PBoxGame& game)
 {
     // One repaint every `level` ticks: every tick on level 1, every eleventh on level 11.
     if (countTowardsRepaint(game.tickCount, game.level))
+        game.needsRepaint = true;
+}
+
+uint64_t quietTicks(const PBoxGame& game)
+{
+    if (game.state == STATE_LEVEL_UP || game.state == STATE_WON)
+        return countsBeforeDue(game.tickCount, game.level);
+    return QUIET_UNTIL_INPUT;
+}
+
+void skipTicks(PBoxGame& game, uint64_t n)
+{
+    if (skipCountedTicks(game.tickCount, game.level, n))
         game.needsRepaint = true;
 }

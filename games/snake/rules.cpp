@@ -1,4 +1,4 @@
-// Snake play: reset, turns, pause, level keys, the paced step with eating and collisions.
+// Snake play: reset, turns, pause, level keys, the paced step with eating and collisions, quiet ticks.
 #include <cstdint>
 #include <limits>
 
@@ -123,4 +123,16 @@ void tick(SnakeGame& game)
     }
     if (game.state == STATE_RUNNING)
         step(game);
+}
+
+uint64_t quietTicks(const SnakeGame& game)
+{
+    if (game.state == STATE_PAUSED || game.state == STATE_GAME_OVER)
+        return QUIET_UNTIL_INPUT;
+    return countsBeforeDue(game.tickCount, ticksPerStep(game.level));
+}
+
+void skipTicks(SnakeGame& game, uint64_t n)
+{
+    skipCountedTicks(game.tickCount, ticksPerStep(game.level), n);
 }

@@ -54,5 +54,11 @@ void handleCommand(SnakeGame& game, Command command);
 void tick(SnakeGame& game);
 void paint(const SnakeGame& game, Painter& painter);
 
+// How many of the next ticks change nothing that shows: those before the next step, or all
+// until the next key while the game is paused or over (its steps then do nothing).
+uint64_t quietTicks(const SnakeGame& game);
+// The same as n ticks, in a few, for n no more than quietTicks.
+void skipTicks(SnakeGame& game, uint64_t n);
+
 // Frees every segment the game holds (body and food) and leaves it without either.
 void releaseBody(SnakeGame& game);

@@ -2,7 +2,10 @@
 #include "common/random.h"
 #include "replay/replay_harness.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include "imageio/background.h"
@@ -26,23 +29,66 @@ Picture backgroundFrom(const TestImage& image)
 
 } // namespace
 
-ReplayResult runReplay(std::string_view text, const TestImage& background)
+namespace {
+
+bool samePicture(const Picture& a, const Picture& b)
+{
+    return std::memcmp(a.pixels, b.pixels, sizeof a.pixels) == 0;
+}
+
+ReplayResult play(const ReplayScript& script, const Picture& background, bool leaveOutQuietTicks)
 {
     ReplayResult result;
-    const ReplayScript script = parseReplayScript(text);
-    if (!script.error.empty()) {
-        result.status = 2;
-        result.error = script.error;
-        return result;
-    }
     seedRandom(1);
-    ReplayRunner runner(backgroundFrom(background));
+    ReplayRunner runner(background);
+    runner.leaveOutQuietTicks = leaveOutQuietTicks;
     result.status = runner.run(script, [&result](const std::string& name, const Picture& frame, std::string&) {
         result.shots[name] = frame;
         return true;
     });
     result.output = runner.output();
     result.last = runner.lastFrame();
+    return result;
+}
+
+// What differs between two plays of one script; "" when nothing does.
+std::string difference(const ReplayResult& a, const ReplayResult& b)
+{
+    if (a.status != b.status)
+        return "the exit status";
+    if (a.output != b.output)
+        return "the output";
+    if (a.shots.size() != b.shots.size())
+        return "the number of shots";
+    for (const auto& [name, frame] : a.shots) {
+        const auto other = b.shots.find(name);
+        if (other == b.shots.end() || !samePicture(frame, other->second))
+            return "shot " + name;
+    }
+    if (!samePicture(a.last, b.last))
+        return "the last frame";
+    return {};
+}
+
+} // namespace
+
+ReplayResult runReplay(std::string_view text, const TestImage& background)
+{
+    const ReplayScript script = parseReplayScript(text);
+    if (!script.error.empty()) {
+        ReplayResult result;
+        result.status = 2;
+        result.error = script.error;
+        return result;
+    }
+    const Picture picture = backgroundFrom(background);
+    ReplayResult result = play(script, picture, false);
+    // Every script is also played as the window plays it, leaving out the quiet ticks: not a
+    // pixel of it may change.
+    const ReplayResult leftOut = play(script, picture, true);
+    if (const std::string what = difference(result, leftOut); !what.empty())
+        ADD_FAILURE() << "leaving out the quiet ticks changed " << what << " of the script:\n"
+                      << text.substr(0, 400);
     return result;
 }
 

@@ -1,4 +1,4 @@
-// The replay host: dialogs are printed and accepted (or held), the clock is the script's, frames are kept.
+// The replay host: dialogs are printed and accepted (or held), the clock is the script's, frames are kept, quiet ticks optionally left out.
 #include "tools/replay/runner.h"
 
 #include <cerrno>
@@ -61,6 +61,35 @@ void ReplayRunner::pressKey(int code)
     }
 }
 
+void ReplayRunner::stopTicks(uint64_t quiet)
+{
+    if (!leaveOutQuietTicks)
+        return;
+    ticksStopped_ = true;
+    quietTicks_ = quiet;
+    ticksLeftOut_ = 0;
+}
+
+uint64_t ReplayRunner::restartTicks()
+{
+    ticksStopped_ = false;
+    const uint64_t n = ticksLeftOut_;
+    ticksLeftOut_ = 0;
+    return n;
+}
+
+// One tick of the script: given to the shell, or left out while it is quiet.
+void ReplayRunner::tick()
+{
+    if (ticksStopped_ && ticksLeftOut_ < quietTicks_) {
+        ++ticksLeftOut_;
+        ++ticksLeftOutInAll_;
+        return;
+    }
+    shell_->timerTick();
+    repaintIfPending();
+}
+
 void ReplayRunner::repaintIfPending()
 {
     if (!repaintPending_)
@@ -89,10 +118,8 @@ int ReplayRunner::run(const ReplayScript& script, const ShotSink& sink)
             repaintIfPending();
             break;
         case ReplayStep::Tick:
-            for (long i = 0; i < step.ticks; ++i) {
-                shell_->timerTick();
-                repaintIfPending();
-            }
+            for (long i = 0; i < step.ticks; ++i)
+                tick();
             break;
         case ReplayStep::Shot: {
             std::string error;

@@ -30,6 +30,12 @@ public:
     // Write the output to this process's standard output as it comes, keeping none of it (the
     // command-line tool does, so a long script's dialog lines cost no memory).
     bool echo = false;
+    // Leave out the quiet ticks, as the window does (Shell::quietTicks): a script's "tick" steps
+    // then only count them until the shell plays them at the next tick or key that comes to it.
+    // The frames are the same either way; tests compare the two.
+    bool leaveOutQuietTicks = false;
+    // Ticks of the script the shell was not given (played by it later as skipped ticks).
+    long ticksLeftOut() const { return ticksLeftOutInAll_; }
 
     // ShellHost: a dialog is printed; it is accepted at once, or held open for keys after
     // "dialogs hold".
@@ -38,10 +44,13 @@ public:
     void requestQuit() override { quit_ = true; }
     LocalTime currentTime() override { return clock_; }
     void writeOutput(std::string_view text) override;
+    void stopTicks(uint64_t quiet) override;
+    uint64_t restartTicks() override;
 
 private:
     void repaintIfPending();
     void pressKey(int code);
+    void tick();
     // After a step: 1 with the message on stderr when echoed output was lost, else 0.
     int outputStatus(int line) const;
 
@@ -54,4 +63,8 @@ private:
     bool acceptOpenedDialog_ = false;
     std::string output_;
     int outputErrno_ = 0; // why echoing to standard output failed; 0 while it works
+    bool ticksStopped_ = false;
+    uint64_t quietTicks_ = 0;    // ticks that may be left out after stopTicks
+    uint64_t ticksLeftOut_ = 0;  // of them, left out so far
+    long ticksLeftOutInAll_ = 0;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "common/random.h"
 
@@ -47,4 +48,22 @@ TEST(RandomSequence, KnownStartAndRange)
         ASSERT_GE(n, 0);
         ASSERT_LE(n, 2147483647);
     }
+}
+
+// A state taken and given back replays the same numbers, whatever was drawn in between.
+TEST(RandomSequence, ARestoredStateDrawsTheSameNumbersAgain)
+{
+    seedRandom(5);
+    for (int i = 0; i < 40; ++i)
+        nextRandom();
+    const RandomState saved = randomState();
+    std::vector<int> first;
+    for (int i = 0; i < 100; ++i)
+        first.push_back(nextRandom());
+    EXPECT_FALSE(randomState() == saved);
+    restoreRandom(saved);
+    EXPECT_TRUE(randomState() == saved);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(nextRandom(), first[size_t(i)]) << "draw " << i;
+    seedRandom(1);
 }
