@@ -35,6 +35,13 @@ uint64_t countsBeforeDue(int32_t tickCount, int32_t every)
     return every - 1 > tickCount ? uint64_t(int64_t(every) - 1 - tickCount) : 0;
 }
 
+uint64_t pacedRepaintQuietTicks(int32_t state, int32_t tickCount, int32_t every)
+{
+    if (state == STATE_LEVEL_UP || state == STATE_WON)
+        return countsBeforeDue(tickCount, every);
+    return QUIET_UNTIL_INPUT;
+}
+
 bool skipCountedTicks(int32_t& tickCount, int32_t every, uint64_t n)
 {
     if (n == 0)

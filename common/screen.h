@@ -80,6 +80,12 @@ bool skipCountedTicks(int32_t& tickCount, int32_t every, uint64_t n);
 // next key.
 constexpr uint64_t QUIET_UNTIL_INPUT = UINT64_MAX;
 
+// The quiet ticks of a game whose ticks only pace its repaints (PBox, Mine): all until the next
+// key, since a paced repaint draws the same picture, unless a banner with circles shows (level
+// up, won), whose next paced repaint draws new ones.
+// (They are skipped with skipCountedTicks.)
+uint64_t pacedRepaintQuietTicks(int32_t state, int32_t tickCount, int32_t every);
+
 // The last drawing of every game paint: the banner of the state and, for a win or a
 // level-up, 15 or 5 circles of random colour, size and place (six random draws each).
 void drawStatusOverlay(Painter& painter, int32_t state, const BannerAnchors& anchors);

@@ -138,9 +138,7 @@ void tick(MineGame& game)
 
 uint64_t quietTicks(const MineGame& game)
 {
-    if (game.state == STATE_LEVEL_UP || game.state == STATE_WON)
-        return countsBeforeDue(game.tickCount, game.level);
-    return QUIET_UNTIL_INPUT;
+    return pacedRepaintQuietTicks(game.state, game.tickCount, game.level);
 }
 
 void skipTicks(MineGame& game, uint64_t n)

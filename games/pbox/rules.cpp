@@ -196,9 +196,7 @@ void tick(PBoxGame& game)
 
 uint64_t quietTicks(const PBoxGame& game)
 {
-    if (game.state == STATE_LEVEL_UP || game.state == STATE_WON)
-        return countsBeforeDue(game.tickCount, game.level);
-    return QUIET_UNTIL_INPUT;
+    return pacedRepaintQuietTicks(game.state, game.tickCount, game.level);
 }
 
 void skipTicks(PBoxGame& game, uint64_t n)
