@@ -22,6 +22,7 @@
 #include "platform/zapplication.h"
 #include "tools/replay/recorder.h"
 #include "tools/replay/script.h"
+#include "tools/replay/script_file.h"
 
 namespace {
 
@@ -89,24 +90,17 @@ int readPlayScript(const std::string& file, ReplayScript& script)
         std::fprintf(stderr, "pelmora: cannot open %s: %s\n", file.c_str(), std::strerror(errno));
         return 2;
     }
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            std::fprintf(stderr, "pelmora: cannot read %s: %s\n", file.c_str(), std::strerror(errno));
-            ::close(fd);
-            return 2;
-        }
-        if (n == 0)
-            break;
-        text.append(buffer, std::size_t(n));
-        if (text.size() > REPLAY_MAX_SCRIPT_BYTES)
-            break;
-    }
+    std::string text, why;
+    const ScriptRead read = readScript(fd, text, why);
     ::close(fd);
+    if (read == ScriptRead::Failed) {
+        std::fprintf(stderr, "pelmora: cannot read %s: %s\n", file.c_str(), why.c_str());
+        return 2;
+    }
+    if (read == ScriptRead::TooLarge) {
+        std::fprintf(stderr, "line 1: script is larger than 1 MiB\n");
+        return 2;
+    }
     script = parseReplayScript(text);
     if (!script.error.empty()) {
         std::fprintf(stderr, "%s\n", script.error.c_str());

@@ -13,6 +13,7 @@
 #include "platform/translations.h"
 #include "shell/translate.h"
 #include "tools/replay/runner.h"
+#include "tools/replay/script_file.h"
 
 namespace {
 
@@ -28,28 +29,6 @@ void holdClosedStandardStreams()
             ::dup2(held, fd);
             ::close(held);
         }
-    }
-}
-
-enum class ScriptRead { Whole, TooLarge, Failed };
-
-// Reads the whole script from `fd`, stopping once it is larger than the limit.
-ScriptRead readScript(int fd, std::string& text, std::string& why)
-{
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            why = std::strerror(errno);
-            return ScriptRead::Failed;
-        }
-        if (n == 0)
-            return ScriptRead::Whole;
-        text.append(buffer, std::size_t(n));
-        if (text.size() > REPLAY_MAX_SCRIPT_BYTES)
-            return ScriptRead::TooLarge;
     }
 }
 
