@@ -57,25 +57,25 @@ class DecodeMatchesQt : public ::testing::TestWithParam<TestPng> {};
 
 TEST_P(DecodeMatchesQt, EveryPixelOfThePicture)
 {
-    const TestPng& spec = GetParam();
-    const std::string file = makeTestPng(spec);
+    const TestPng& kind = GetParam();
+    const std::string file = makeTestPng(kind);
 
     std::string qtReason;
     const QImage decoded = qtDecodeBackground(QByteArray(file.data(), qsizetype(file.size())), qtReason);
     ASSERT_FALSE(decoded.isNull()) << "Qt refused the test file: " << qtReason;
     QImage expected = qtComposeBackground(decoded);
-    if (spec.colourType == 2 && spec.bitDepth == 16 && spec.colourKey) {
+    if (kind.colourType == 2 && kind.bitDepth == 16 && kind.colourKey) {
         // Qt 6.4 reads 16-bit RGB with a colour key as if it had an alpha sample (the samples come
         // out shifted, the row ends unset), so no picture was ever shown right from such a file.
         // The right one: Qt's reading of the same pixels without the key, keyed pixels transparent.
-        TestPng withoutKey = spec;
+        TestPng withoutKey = kind;
         withoutKey.omitKeyChunk = true;
         const std::string plain = makeTestPng(withoutKey);
         expected = qtComposeBackground(qtDecodeBackground(QByteArray(plain.data(), qsizetype(plain.size())), qtReason));
-        const int shownWidth = std::min(spec.width, 240);
-        for (int y = 0; y < std::min(spec.height, 320); ++y)
+        const int shownWidth = std::min(kind.width, 240);
+        for (int y = 0; y < std::min(kind.height, 320); ++y)
             for (int x = 0; x < shownWidth; ++x)
-                if (hasKeyColour(spec, long(y) * shownWidth + x))
+                if (hasKeyColour(kind, long(y) * shownWidth + x))
                     expected.setPixel(x, y, 0xff000000u);
     }
 
@@ -88,7 +88,7 @@ TEST_P(DecodeMatchesQt, EveryPixelOfThePicture)
         for (int x = 0; x < 240; ++x) {
             const uint32_t want = expected.pixel(x, y), got = ours->at(x, y);
             if (got != want && ++differing <= 5)
-                ADD_FAILURE() << spec.name << " (" << decoded.format() << "): pixel " << x << "," << y
+                ADD_FAILURE() << kind.name << " (" << decoded.format() << "): pixel " << x << "," << y
                               << " is " << std::hex << got << ", Qt shows " << want;
         }
     EXPECT_EQ(differing, 0);
