@@ -95,6 +95,9 @@ void MyZKbMain::openDialog(const char* titleUtf8, const char* textUtf8)
     dialog_->setKeyHandler([this](int qtKey) { forwardKey(qtKey); });
     dialog_->installEventFilter(this);
     connect(dialog_, &QDialog::finished, this, &MyZKbMain::dialogFinished);
+    // A playing recording answers its dialogs with its own keys, so the playback cannot drift.
+    if (player_)
+        dialog_->setButtonsEnabled(false);
     dialog_->show();
     playDialogOpened_ = true;
 }
@@ -117,7 +120,9 @@ void MyZKbMain::dismissDialog()
 void MyZKbMain::dialogFinished(int result)
 {
     dialog_ = nullptr;
-    if (quitting_)
+    // While a recording plays, a dialog closed by the window manager only leaves the screen: the
+    // recording's own key closes it in the game.
+    if (quitting_ || player_)
         return;
     shell_->closeDialog(result);
     if (recorder_)
@@ -412,6 +417,9 @@ void MyZKbMain::stopPlaying()
 {
     player_.reset();
     playPaused_ = false;
+    // The player goes on live: a dialog left open is the player's to answer now.
+    if (dialog_)
+        dialog_->setButtonsEnabled(true);
 }
 
 // Ten seconds of the recording: 100 ticks at once.

@@ -41,6 +41,8 @@ ZMessageDlg::ZMessageDlg(const QString& title, const QString& text, QWidget* par
     QPushButton* cancel = mouseButton(QStringLiteral("Cancel"), this);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ok_ = ok;
+    cancel_ = cancel;
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -49,6 +51,12 @@ ZMessageDlg::ZMessageDlg(const QString& title, const QString& text, QWidget* par
     layout->addWidget(hint);
     layout->addLayout(buttons);
     setMaximumWidth(480);
+}
+
+void ZMessageDlg::setButtonsEnabled(bool enabled)
+{
+    ok_->setEnabled(enabled);
+    cancel_->setEnabled(enabled);
 }
 
 void ZMessageDlg::keyPressEvent(QKeyEvent* event)

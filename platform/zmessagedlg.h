@@ -11,10 +11,14 @@ class ZMessageDlg : public QDialog {
 public:
     ZMessageDlg(const QString& title, const QString& text, QWidget* parent);
     void setKeyHandler(std::function<void(int qtKey)> handler) { keyHandler_ = std::move(handler); }
+    // While a recording plays, its own keys answer the dialog: the buttons do nothing then.
+    void setButtonsEnabled(bool enabled);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::function<void(int qtKey)> keyHandler_;
+    QWidget* ok_ = nullptr;
+    QWidget* cancel_ = nullptr;
 };
