@@ -42,6 +42,13 @@ uint64_t pacedRepaintQuietTicks(int32_t state, int32_t tickCount, int32_t every)
     return QUIET_UNTIL_INPUT;
 }
 
+uint64_t steppedGameQuietTicks(int32_t state, int32_t tickCount, int32_t level)
+{
+    if (state == STATE_PAUSED || state == STATE_GAME_OVER)
+        return QUIET_UNTIL_INPUT;
+    return countsBeforeDue(tickCount, ticksPerStep(level));
+}
+
 bool skipCountedTicks(int32_t& tickCount, int32_t every, uint64_t n)
 {
     if (n == 0)

@@ -86,6 +86,10 @@ constexpr uint64_t QUIET_UNTIL_INPUT = UINT64_MAX;
 // (They are skipped with skipCountedTicks.)
 uint64_t pacedRepaintQuietTicks(int32_t state, int32_t tickCount, int32_t every);
 
+// The quiet ticks of a game that steps at ticksPerStep(level) (Block, Snake): all until the next
+// key while paused or over, else those before its next step. (Skipped with skipCountedTicks.)
+uint64_t steppedGameQuietTicks(int32_t state, int32_t tickCount, int32_t level);
+
 // The last drawing of every game paint: the banner of the state and, for a win or a
 // level-up, 15 or 5 circles of random colour, size and place (six random draws each).
 void drawStatusOverlay(Painter& painter, int32_t state, const BannerAnchors& anchors);

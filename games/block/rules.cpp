@@ -137,9 +137,7 @@ void tick(BlockGame& game)
 
 uint64_t quietTicks(const BlockGame& game)
 {
-    if (game.state == STATE_PAUSED || game.state == STATE_GAME_OVER)
-        return QUIET_UNTIL_INPUT;
-    return countsBeforeDue(game.tickCount, ticksPerStep(game.level));
+    return steppedGameQuietTicks(game.state, game.tickCount, game.level);
 }
 
 void skipTicks(BlockGame& game, uint64_t n)

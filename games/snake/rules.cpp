@@ -127,9 +127,7 @@ void tick(SnakeGame& game)
 
 uint64_t quietTicks(const SnakeGame& game)
 {
-    if (game.state == STATE_PAUSED || game.state == STATE_GAME_OVER)
-        return QUIET_UNTIL_INPUT;
-    return countsBeforeDue(game.tickCount, ticksPerStep(game.level));
+    return steppedGameQuietTicks(game.state, game.tickCount, game.level);
 }
 
 void skipTicks(SnakeGame& game, uint64_t n)

@@ -109,8 +109,9 @@ TEST(TakeChangesRandom, EveryChangedPixelIsSent)
         const PictureChanges changes = takeChanges(*shown, *next);
         for (int y = 0; y < Picture::height; ++y)
             for (int x = 0; x < Picture::width; ++x)
-                if (before->at(x, y) != next->at(x, y))
+                if (before->at(x, y) != next->at(x, y)) {
                     ASSERT_TRUE(covered(changes, x, y)) << "round " << round << ": (" << x << ", " << y << ")";
+                }
         int below = 0;
         for (int i = 0; i < changes.count; ++i) {
             const PictureRect& r = changes.rects[i];
