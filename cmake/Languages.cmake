@@ -1,0 +1,10 @@
+# Reads po/LINGUAS, the one list of languages with a catalogue, into PELMORA_LANGUAGES.
+file(STRINGS ${PROJECT_SOURCE_DIR}/po/LINGUAS pelmora_linguas_lines REGEX "^[^#]")
+set(PELMORA_LANGUAGES)
+foreach(line ${pelmora_linguas_lines})
+  string(STRIP "${line}" line)
+  if(line)
+    list(APPEND PELMORA_LANGUAGES ${line})
+  endif()
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/LINGUAS)
