@@ -172,13 +172,17 @@ def share_round_trip(browser, url, replay):
 
     compressor = zlib.compressobj(wbits=-15)
     unparsable = base64.urlsafe_b64encode(compressor.compress(b"tick\njump\n") + compressor.flush()).decode().rstrip("=")
-    for fragment, said in (("!!not-base64", "This link's game cannot be read: "),
-                           ("AAAA", "This link's game cannot be read: "),
-                           (unparsable, "This link's game cannot be played: line 2: unknown command 'jump'")):
+    # The page says so in plain words; the technical reason goes to the console only.
+    for fragment, reason in (("!!not-base64", "its game cannot be read: "),
+                             ("AAAA", "its game cannot be read: "),
+                             (unparsable, "its game cannot be played: line 2: unknown command 'jump'")):
         page, _ = open_game(browser, url, "?test#play=" + fragment)
         message = page.evaluate('document.getElementById("message").textContent')
-        if not message.startswith(said) or "\n" in message:
+        if message != "This link is damaged or incomplete":
             raise Failure(f"#play={fragment} said: {message}")
+        console = [str(a.get("value")) for e in page.my_events("Runtime.consoleAPICalled") for a in e["args"]]
+        if not any(line.startswith("pelmora: this link is refused: " + reason) and "\n" not in line for line in console):
+            raise Failure(f"#play={fragment}: no reason on the console: {console}")
         compare_last(page, replay, "shot a.png\n", f"the menu after #play={fragment}")
         page.close()
 

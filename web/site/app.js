@@ -1,4 +1,4 @@
-// The page around the game: the 100 ms timer, keyboard and keypad input, dialogs, the fitted canvas, Share links, the test hook.
+// The page around the game: the 100 ms timer, keyboard input, Share links, the test hook (texts, layout, dialogs and touch: their own files).
 "use strict";
 
 (function () {
@@ -23,11 +23,8 @@
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d", { alpha: false });
   const image = context.createImageData(W, H);
-  const dialog = document.getElementById("dialog");
   const ended = document.getElementById("ended");
-  const message = document.getElementById("message");
-  const device = document.getElementById("device");
-  const keypad = document.getElementById("keypad");
+  const { t, status } = window.Pelmora.texts;
 
   let core = null;          // the wasm module's exports, once loaded
   let shownSerial = -1;     // the frame on the canvas
@@ -36,10 +33,7 @@
   let output = null;        // lines collected by the test hook, else null
   let dialogOpen = false;
 
-  function show(text) {
-    message.textContent = text;
-    message.hidden = !text;
-  }
+  const show = status;
 
   // The core's picture onto the canvas, when it painted a new one.
   function present() {
@@ -55,12 +49,10 @@
   const host = {
     openDialog(title, text) {
       if (output) { output.push("dialog " + title + " | " + text.replace(/\n/g, "\\n")); }
-      document.getElementById("dialog-title").textContent = title;
-      document.getElementById("dialog-text").textContent = text;
-      dialog.hidden = output !== null;
+      window.Pelmora.dialog.open(title, text, output === null);
       dialogOpen = true;
     },
-    closeDialog() { dialog.hidden = true; dialogOpen = false; },
+    closeDialog() { window.Pelmora.dialog.close(); dialogOpen = false; },
     write(line) {
       for (const l of line.split("\n")) {
         if (!l) continue;
@@ -70,8 +62,10 @@
     quit() {
       stop();
       if (output) { output.push("quit"); return; }
-      dialog.hidden = true;
+      window.Pelmora.dialog.close();
+      window.Pelmora.input.letSleep();
       ended.hidden = false;
+      document.getElementById("restart").focus({ preventScroll: true });
     },
     now() { const d = new Date(); return [d.getHours(), d.getMinutes(), d.getSeconds()]; },
   };
@@ -142,22 +136,25 @@
     player = null;
     core._pelmora_set_playing(0);
     show("");
+    // The shared game has played: Start again and a reload give the player's own game.
+    if (location.hash.startsWith(SHARE_PREFIX)) history.replaceState(history.state, "", location.pathname + location.search);
   }
   function playControl(code) {
     if (code === KEY.Return) {
       player.paused = !player.paused;
-      show(player.paused ? "Paused: Space goes on, Right skips 10 s, Escape stops" : PLAYING);
+      show(player.paused ? hint("paused") : hint("playing"));
     } else if (code === KEY.Right) {
       for (let i = 0; i < SKIP_PERIODS && player; ++i) playPeriod();
     } else if (code === KEY.F11) {
       stopPlaying();
     }
   }
-  const PLAYING = "Playing a shared game: Space pauses, Right skips 10 s, Escape stops";
+  // The playback hint names the on-screen keys on a touch screen, the keyboard's otherwise.
+  const hint = (state) => t(state + (window.Pelmora.input.touchScreen() ? "Touch" : "Keys"));
   function play(compiled) {
     player = { steps: compiled.split("\n").filter((l) => l).map((l) => l.split(" ")), at: 0, left: 0, paused: false };
     core._pelmora_set_playing(1);
-    show(PLAYING);
+    show(hint("playing"));
     playUntilTick();
     if (player && player.at >= player.steps.length) stopPlaying();
   }
@@ -200,24 +197,34 @@
   async function share() {
     if (!core) return;
     const link = await shareLink();
+    if (navigator.share) {
+      try { await navigator.share({ title: t("shareTitle"), url: link }); return; }
+      catch (e) { if (e.name === "AbortError") return; }
+    }
     const field = document.getElementById("share-link");
+    try { await navigator.clipboard.writeText(link); field.hidden = true; show(t("copied")); return; }
+    catch (e) { /* no clipboard here: the field */ }
     field.value = link;
     field.hidden = false;
     field.select();
-    try { await navigator.clipboard.writeText(link); show("The link to this game is copied"); }
-    catch (e) { show("The link to this game is in the field below the keypad"); }
+    show(t("linkBelow"));
   }
   // The game in the page's address, if any: played, or refused in one line with the menu shown.
+  // A link that cannot be played: plain words on the page, the reason on the console.
+  function refuseLink(reason) {
+    console.warn("pelmora: this link is refused: " + reason);
+    show(t("badLink"));
+  }
   async function playFromAddress() {
     if (!location.hash.startsWith(SHARE_PREFIX)) return;
     let compiled;
     try {
       compiled = core.ccall("pelmora_script_compile", "string", ["string"], [await inflate(fromBase64url(location.hash.slice(SHARE_PREFIX.length)))]);
     } catch (e) {
-      show("This link's game cannot be read: " + e.message);
+      refuseLink("its game cannot be read: " + e.message);
       return;
     }
-    if (compiled.startsWith("error ")) { show("This link's game cannot be played: " + compiled.slice(6)); return; }
+    if (compiled.startsWith("error ")) { refuseLink("its game cannot be played: " + compiled.slice(6)); return; }
     play(compiled);
   }
 
@@ -231,20 +238,6 @@
     running = false;
     if (timer) clearInterval(timer);
     timer = 0;
-  }
-
-  // The largest whole-number scale that fits; the keypad goes beside the picture when that is roomier.
-  function fit() {
-    const vw = window.innerWidth, vh = window.innerHeight;
-    const pad = 16, gap = 12;
-    device.classList.remove("wide");
-    const kw = keypad.offsetWidth, kh = keypad.offsetHeight;
-    const below = Math.min(Math.floor((vw - pad) / W), Math.floor((vh - pad - gap - kh) / H));
-    const beside = Math.min(Math.floor((vw - pad - gap - kw) / W), Math.floor((vh - pad) / H));
-    let scale = Math.max(1, below);
-    if (beside > below) { scale = Math.max(1, beside); device.classList.add("wide"); }
-    canvas.style.width = W * scale + "px";
-    canvas.style.height = H * scale + "px";
   }
 
   function keyboardCode(e) {
@@ -264,63 +257,22 @@
     present();
   }
 
-  // Clicks and taps on the picture, in picture pixels: the left button or a tap is the click, the
-  // right button or a finger resting 500 ms the secondary click; a drag is neither.
-  function picturePoint(e) {
-    const r = canvas.getBoundingClientRect();
-    return [Math.floor((e.clientX - r.left) * W / r.width), Math.floor((e.clientY - r.top) * H / r.height)];
-  }
-  let touch = null;
-  canvas.addEventListener("pointerdown", (e) => {
-    e.preventDefault();
-    if (e.pointerType === "mouse") {
-      if (e.button === 0 || e.button === 2) click(...picturePoint(e), e.button === 2);
-      return;
-    }
-    const start = [e.clientX, e.clientY];
-    touch = { start, point: picturePoint(e), long: setTimeout(() => { if (touch) { click(...touch.point, true); touch = null; } }, 500) };
-  });
-  canvas.addEventListener("pointermove", (e) => {
-    if (touch && Math.hypot(e.clientX - touch.start[0], e.clientY - touch.start[1]) > 10) { clearTimeout(touch.long); touch = null; }
-  });
-  canvas.addEventListener("pointerup", () => {
-    if (!touch) return;
-    clearTimeout(touch.long);
-    click(...touch.point, false);
-    touch = null;
-  });
-  canvas.addEventListener("pointercancel", () => { if (touch) clearTimeout(touch.long); touch = null; });
-  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
-
   document.addEventListener("keydown", (e) => {
     const code = keyboardCode(e);
     if (code === undefined) return;
+    // Enter and Space on a focused button of the page press that button.
+    if ((e.key === "Enter" || e.key === " ") && e.target instanceof Element && e.target.closest("button, input, a")) return;
     e.preventDefault();  // handled keys do not scroll the page or leave it
     if (e.repeat && dialogOpen) return;
     press(code);
   });
 
-  // The keypad: one press a touch or click, on pointer down for a quick response.
-  for (const button of keypad.querySelectorAll("button[data-key]")) {
-    const code = Number(button.dataset.key);
-    button.addEventListener("pointerdown", (e) => {
-      e.preventDefault();
-      button.classList.add("down");
-      press(code);
-    });
-    for (const type of ["pointerup", "pointercancel", "pointerleave"])
-      button.addEventListener(type, () => button.classList.remove("down"));
-    button.addEventListener("contextmenu", (e) => e.preventDefault());
-  }
-  document.getElementById("dialog-ok").addEventListener("click", () => { if (core) { core._pelmora_dialog_result(1); present(); } });
-  document.getElementById("dialog-cancel").addEventListener("click", () => { if (core) { core._pelmora_dialog_result(0); present(); } });
+  window.Pelmora.dialog.onAnswer((result) => { if (core) { core._pelmora_dialog_result(result); present(); } });
   document.getElementById("restart").addEventListener("click", () => location.reload());
   document.getElementById("share").addEventListener("click", share);
   document.addEventListener("visibilitychange", () => {
     if (document.hidden && core && running && !player) { core._pelmora_focus_lost(); present(); }
   });
-  document.addEventListener("dblclick", (e) => e.preventDefault());
-  window.addEventListener("resize", fit);
 
   // The test hook: a script in pelmora-replay's language, played through the same calls as the keys.
   async function replay(script) {
@@ -341,36 +293,6 @@
     }
   }
 
-  // The dialog language: ?lang=xx, else the browser's preferred languages (the test hook keeps the
-  // built-in texts unless asked, as pelmora-replay does under the C locale).
-  const LANGUAGES = ["en", "de", "fr", "es"];
-  function chooseLanguage() {
-    const asked = params.get("lang");
-    if (asked !== null) return LANGUAGES.includes(asked) ? asked : null;
-    if (testMode) return null;
-    for (const tag of navigator.languages || [navigator.language || ""]) {
-      const base = String(tag).toLowerCase().split("-")[0];
-      if (base === "zh") return null;
-      if (LANGUAGES.includes(base)) return base;
-    }
-    return null;
-  }
-  async function loadCatalogue() {
-    const lang = chooseLanguage();
-    if (!lang) return;
-    try {
-      const response = await fetch("locale/" + lang + ".mo");
-      if (!response.ok) return;
-      const bytes = new Uint8Array(await response.arrayBuffer());
-      const at = core._malloc(bytes.length);
-      core.HEAPU8.set(bytes, at);
-      core._pelmora_use_catalogue(at, bytes.length);
-      core._free(at);
-    } catch (e) {
-      console.warn("pelmora: no dialog catalogue for " + lang + "; dialogs keep their built-in texts");
-    }
-  }
-
   // Loading: the module calls onRuntimeInitialized once the wasm is ready.
   window.Module = window.Module || {};
   async function ready() {
@@ -379,8 +301,9 @@
     if (testMode) { core._pelmora_set_test_mode(1); core._pelmora_hold_dialogs(0); }
     present();
     start();
+    window.Pelmora.input.keepAwake();
     // The first frame is on the canvas; the catalogue only matters once a dialog opens.
-    await loadCatalogue();
+    await window.Pelmora.texts.load(core, testMode);
     await playFromAddress();
     // The test hook also plays a link's game by hand: n periods at once; true once it has ended.
     const playPeriods = (n) => { for (let i = 0; i < n && player; ++i) playPeriod(); return !player; };
@@ -388,8 +311,8 @@
     window.pelmora = { replay, press, tick: () => tick(), playPeriods, recording, shareLink, ready: true };
     document.dispatchEvent(new Event("pelmora-ready"));
   }
+  window.Pelmora.game = { press, click, running: () => running };
   if (window.Module.calledRun) ready(); else window.Module.onRuntimeInitialized = ready;
-  fit();
 
   if ("serviceWorker" in navigator && !testMode && location.protocol !== "file:")
     navigator.serviceWorker.register("sw.js").catch(() => {});

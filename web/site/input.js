@@ -1,0 +1,164 @@
+// Touch and gamepad input like a handheld: held joystick keys repeat, swipes on the picture, taps and long presses, vibration, full screen, the wake lock.
+"use strict";
+
+(function () {
+  const Pelmora = window.Pelmora = window.Pelmora || {};
+  const W = 240, H = 320;
+  const FIRST_REPEAT_MS = 400, REPEAT_MS = 100, LONG_PRESS_MS = 500;
+  const KEY = { Up: 0x1013, Down: 0x1015, Left: 0x1012, Right: 0x1014, Centre: 0x1004,
+                LeftSoft: 0x1038, RightSoft: 0x103a, HangUp: 0x1031 };
+  const REPEATING = new Set([KEY.Up, KEY.Down, KEY.Left, KEY.Right]);
+  const canvas = document.getElementById("screen");
+  // The game, once app.js has given it: { press(code), click(x, y, secondary), running() }.
+  const game = () => Pelmora.game;
+
+  // Settings kept in localStorage; a browser that refuses storage keeps them for this page only.
+  const settings = {
+    get(name, fallback) {
+      try { const v = localStorage.getItem("pelmora." + name); return v === null ? fallback : v; } catch (e) { return fallback; }
+    },
+    set(name, value) { try { localStorage.setItem("pelmora." + name, value); } catch (e) { /* kept for this page */ } },
+  };
+
+  // A short vibration on each key press, where the browser has one and the setting is on.
+  const canVibrate = typeof navigator.vibrate === "function";
+  let vibrating = settings.get("vibration", "on") !== "off";
+  const vibrationKey = document.getElementById("vibration");
+  vibrationKey.hidden = !canVibrate;
+  vibrationKey.setAttribute("aria-pressed", String(vibrating));
+  vibrationKey.addEventListener("click", () => {
+    vibrating = !vibrating;
+    vibrationKey.setAttribute("aria-pressed", String(vibrating));
+    settings.set("vibration", vibrating ? "on" : "off");
+  });
+  function buzz() {
+    if (canVibrate && vibrating) { try { navigator.vibrate(12); } catch (e) { /* not allowed now */ } }
+  }
+
+  function press(code) {
+    const g = game();
+    if (!g) return;
+    buzz();
+    g.press(code);
+  }
+
+  // A held key: pressed at once, again after 400 ms, then every 100 ms until released (joystick only).
+  function holder() {
+    let first = 0, again = 0;
+    return {
+      start(code) {
+        this.stop();
+        press(code);
+        if (!REPEATING.has(code)) return;
+        first = setTimeout(() => { press(code); again = setInterval(() => press(code), REPEAT_MS); }, FIRST_REPEAT_MS);
+      },
+      stop() { clearTimeout(first); clearInterval(again); first = again = 0; },
+    };
+  }
+
+  for (const button of document.querySelectorAll("#keypad button[data-key]")) {
+    const code = Number(button.dataset.key);
+    const held = holder();
+    const release = () => { held.stop(); button.classList.remove("down"); };
+    button.addEventListener("pointerdown", (e) => {
+      if (e.button !== 0) return;
+      e.preventDefault();
+      button.classList.add("down");
+      held.start(code);
+    });
+    for (const type of ["pointerup", "pointercancel", "pointerleave", "lostpointercapture"]) button.addEventListener(type, release);
+    // Enter or Space on a focused key presses it (a pointer's click was taken on pointer down).
+    button.addEventListener("click", (e) => { if (e.detail === 0) press(code); });
+    button.addEventListener("contextmenu", (e) => e.preventDefault());
+  }
+
+  // The picture: the mouse's left button or a tap is a click, the right button or a finger resting
+  // 500 ms the secondary click, a swipe the arrow it points to; a short drag is none of these.
+  function picturePoint(e) {
+    const r = canvas.getBoundingClientRect();
+    return [Math.floor((e.clientX - r.left) * W / r.width), Math.floor((e.clientY - r.top) * H / r.height)];
+  }
+  let touch = null;
+  canvas.addEventListener("pointerdown", (e) => {
+    e.preventDefault();
+    const g = game();
+    if (!g) return;
+    if (e.pointerType === "mouse") {
+      if (e.button === 0 || e.button === 2) g.click(...picturePoint(e), e.button === 2);
+      return;
+    }
+    if (touch) { clearTimeout(touch.long); touch = null; return; }  // a second finger: a pinch, not a tap
+    touch = { id: e.pointerId, start: [e.clientX, e.clientY], point: picturePoint(e), moved: false,
+              long: setTimeout(() => { if (touch && !touch.moved) { g.click(...touch.point, true); touch = null; } }, LONG_PRESS_MS) };
+  });
+  canvas.addEventListener("pointermove", (e) => {
+    if (!touch || e.pointerId !== touch.id) return;
+    if (Math.hypot(e.clientX - touch.start[0], e.clientY - touch.start[1]) > 10) { touch.moved = true; clearTimeout(touch.long); }
+  });
+  canvas.addEventListener("pointerup", (e) => {
+    if (!touch || e.pointerId !== touch.id) return;
+    clearTimeout(touch.long);
+    const dx = e.clientX - touch.start[0], dy = e.clientY - touch.start[1];
+    const swipe = Math.max(30, canvas.getBoundingClientRect().width / 12);
+    const g = game();
+    if (!touch.moved) g.click(...touch.point, false);
+    else if (Math.max(Math.abs(dx), Math.abs(dy)) >= swipe) {
+      if (Math.abs(dx) > Math.abs(dy)) press(dx > 0 ? KEY.Right : KEY.Left);
+      else press(dy > 0 ? KEY.Down : KEY.Up);
+    }
+    touch = null;
+  });
+  canvas.addEventListener("pointercancel", () => { if (touch) clearTimeout(touch.long); touch = null; });
+  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+  document.addEventListener("dblclick", (e) => e.preventDefault());
+
+  // Full screen where the browser offers it.
+  const fullKey = document.getElementById("full-screen");
+  fullKey.hidden = !(document.fullscreenEnabled && document.documentElement.requestFullscreen);
+  fullKey.addEventListener("click", () => {
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    else document.documentElement.requestFullscreen({ navigationUI: "hide" }).catch(() => {});
+  });
+  document.addEventListener("fullscreenchange", () => fullKey.setAttribute("aria-pressed", String(!!document.fullscreenElement)));
+
+  // The screen stays on while a game runs and the page is shown.
+  let wakeLock = null;
+  async function keepAwake() {
+    const g = game();
+    if (!("wakeLock" in navigator) || wakeLock || document.hidden || !g || !g.running()) return;
+    try {
+      wakeLock = await navigator.wakeLock.request("screen");
+      wakeLock.addEventListener("release", () => { wakeLock = null; });
+    } catch (e) { wakeLock = null; }
+  }
+  function letSleep() { if (wakeLock) wakeLock.release().catch(() => {}); wakeLock = null; }
+  document.addEventListener("visibilitychange", () => { if (!document.hidden) keepAwake(); });
+  document.addEventListener("pointerdown", keepAwake, { passive: true });
+
+  // A gamepad with the standard mapping: d-pad and left stick the joystick (repeating while held),
+  // A the centre, B the right soft key, Start the left soft key, Select the hang-up key.
+  const PAD_BUTTONS = [[12, KEY.Up], [13, KEY.Down], [14, KEY.Left], [15, KEY.Right], [0, KEY.Centre],
+                       [1, KEY.RightSoft], [9, KEY.LeftSoft], [8, KEY.HangUp]];
+  const padHeld = new Map();  // code -> holder
+  let polling = false;
+  function padCodes(pad) {
+    const codes = new Set();
+    for (const [index, code] of PAD_BUTTONS) if (pad.buttons[index] && pad.buttons[index].pressed) codes.add(code);
+    const [x = 0, y = 0] = pad.axes;
+    if (Math.abs(x) > 0.5 && Math.abs(x) >= Math.abs(y)) codes.add(x > 0 ? KEY.Right : KEY.Left);
+    else if (Math.abs(y) > 0.5) codes.add(y > 0 ? KEY.Down : KEY.Up);
+    return codes;
+  }
+  function pollPads() {
+    const pads = Array.from(navigator.getGamepads ? navigator.getGamepads() : []).filter((p) => p && p.mapping === "standard");
+    const down = new Set();
+    for (const pad of pads) for (const code of padCodes(pad)) down.add(code);
+    for (const [code, held] of padHeld) if (!down.has(code)) { held.stop(); padHeld.delete(code); }
+    for (const code of down) if (!padHeld.has(code)) { const held = holder(); padHeld.set(code, held); held.start(code); }
+    polling = pads.length > 0;
+    if (polling) requestAnimationFrame(pollPads);
+  }
+  window.addEventListener("gamepadconnected", () => { if (!polling) { polling = true; requestAnimationFrame(pollPads); } });
+
+  Pelmora.input = { keepAwake, letSleep, settings, touchScreen: () => navigator.maxTouchPoints > 0 || matchMedia("(pointer: coarse)").matches };
+})();

@@ -1,0 +1,156 @@
+// The layout: the picture at the largest whole number of device pixels per picture pixel, the keys around it (below in portrait, both sides in landscape).
+"use strict";
+
+(function () {
+  const Pelmora = window.Pelmora = window.Pelmora || {};
+  const W = 240, H = 320;
+  const GAP = 6, MIN_KEY = 44, MAX_KEY_WIDTH = 96, MAX_KEY_HEIGHT = 72;
+
+  // Each layout as rows of grid areas ("p": the picture); keys whose area is missing are hidden.
+  const PORTRAIT_KEYS = [
+    ". new up menu d1 d2 d3 .",
+    ". left centre right d4 d5 d6 .",
+    ". del down end d7 d8 d9 .",
+  ];
+  const LAYOUTS = {
+    // All keys below the picture.
+    portraitAll: [...PORTRAIT_KEYS, ". undo redo share star d0 hash .", ". lvdown lvup full full vib vib ."],
+    // The least used keys behind "more", shown in the digits' place while it is open.
+    portraitLess: [...PORTRAIT_KEYS, ". undo redo more star d0 hash ."],
+    portraitMore: [
+      ". new up menu lvdown . lvup .",
+      ". left centre right share share share .",
+      ". del down end full full full .",
+      ". undo redo more vib vib vib .",
+    ],
+    // Like a handheld: the joystick left of the picture, soft keys, hang-up and digits right.
+    landscape: [
+      "lvdown share lvup p new del menu",
+      ". up . p undo redo end",
+      "left centre right p d1 d2 d3",
+      ". down . p d4 d5 d6",
+      "full full full p d7 d8 d9",
+      "vib vib vib p star d0 hash",
+    ],
+  };
+
+  const device = document.getElementById("device");
+  const canvas = document.getElementById("screen");
+  const box = document.getElementById("screen-box");
+  const keys = Array.from(document.querySelectorAll("#keypad button"));
+  for (const key of keys) key.style.gridArea = key.dataset.area;
+  let moreOpen = false;
+
+  const clamp = (v, lo, hi) => Math.max(lo, Math.min(hi, v));
+
+  // The space inside the safe area and the page's padding.
+  function room() {
+    const style = getComputedStyle(document.body);
+    const px = (name) => parseFloat(style[name]) || 0;
+    return {
+      width: document.documentElement.clientWidth - px("paddingLeft") - px("paddingRight"),
+      height: window.innerHeight - px("paddingTop") - px("paddingBottom"),
+    };
+  }
+
+  // The largest k (device pixels per picture pixel) whose picture fits in width x height CSS px.
+  function largestScale(width, height, ratio) {
+    return Math.max(1, Math.min(Math.floor(width * ratio / W + 1e-6), Math.floor(height * ratio / H + 1e-6)));
+  }
+
+  // The layout for the room: the one that gives the larger picture (portrait on a tie when tall).
+  function plan() {
+    const { width, height } = room();
+    const ratio = window.devicePixelRatio || 1;
+    const rows = (n) => n * MIN_KEY + n * GAP;
+    const portraitK = largestScale(width, height - rows(4), ratio);
+    const landscapeK = largestScale(width - 6 * MIN_KEY - 8 * GAP, height, ratio);
+    const portrait = portraitK > landscapeK || (portraitK === landscapeK && height >= width);
+    const k = portrait ? portraitK : landscapeK;
+    const pw = W * k / ratio, ph = H * k / ratio;
+    let name, keyWidth, keyHeight;
+    if (portrait) {
+      const all = height - ph >= rows(5);
+      name = all ? "portraitAll" : moreOpen ? "portraitMore" : "portraitLess";
+      const count = all ? 5 : 4;
+      keyWidth = clamp((width - 7 * GAP) / 6, MIN_KEY, MAX_KEY_WIDTH);
+      keyHeight = clamp((height - ph - count * GAP) / count, MIN_KEY, MAX_KEY_HEIGHT);
+    } else {
+      name = "landscape";
+      keyWidth = clamp((width - pw - 8 * GAP) / 6, MIN_KEY, MAX_KEY_WIDTH);
+      keyHeight = clamp((height - 7 * GAP) / 6, MIN_KEY, MAX_KEY_HEIGHT);
+    }
+    return { name, portrait, k, pw, ph, keyWidth, keyHeight, ratio };
+  }
+
+  function apply(p) {
+    const rows = LAYOUTS[p.name];
+    const s = device.style;
+    if (p.portrait) {
+      s.gridTemplateAreas = ['"' + "p ".repeat(8).trim() + '"', ...rows.map((r) => '"' + r + '"')].join(" ");
+      s.gridTemplateColumns = `1fr repeat(6, ${p.keyWidth}px) 1fr`;
+      s.gridTemplateRows = `${p.ph}px repeat(${rows.length}, ${p.keyHeight}px)`;
+      s.width = Math.max(p.pw, 6 * p.keyWidth + 7 * GAP) + "px";
+      s.height = "";
+    } else {
+      const edge = '". . . p . . ."';
+      s.gridTemplateAreas = [edge, ...rows.map((r) => '"' + r + '"'), edge].join(" ");
+      s.gridTemplateColumns = `repeat(3, ${p.keyWidth}px) ${p.pw}px repeat(3, ${p.keyWidth}px)`;
+      s.gridTemplateRows = `1fr repeat(6, ${p.keyHeight}px) 1fr`;
+      s.width = "";
+      s.height = Math.max(p.ph, 6 * p.keyHeight + 7 * GAP) + "px";
+    }
+    const shown = new Set(rows.join(" ").split(/\s+/));
+    for (const key of keys) key.classList.toggle("off", !shown.has(key.dataset.area));
+    device.dataset.layout = p.name;
+    canvas.style.width = box.style.width = p.pw + "px";
+    canvas.style.height = box.style.height = p.ph + "px";
+    // Texts scale with the picture and the keys.
+    device.style.setProperty("--picture-font", clamp(p.ph / 22, 12, 36) + "px");
+    device.style.setProperty("--key-font", clamp(Math.min(p.keyHeight, p.keyWidth) * 0.36, 14, 26) + "px");
+    shrinkLabels();
+    Pelmora.layout.current = p;
+    document.dispatchEvent(new Event("pelmora-layout"));
+  }
+
+  // A label wider than its key is set smaller until it fits (long words in some languages).
+  function shrinkLabels() {
+    for (const key of keys) {
+      key.style.fontSize = "";
+      if (key.classList.contains("off") || key.hidden) continue;
+      let size = parseFloat(getComputedStyle(key).fontSize);
+      while ((key.scrollWidth > key.clientWidth || key.scrollHeight > key.clientHeight) && size > 9) {
+        size -= 1;
+        key.style.fontSize = size + "px";
+      }
+    }
+  }
+
+  function fit() { apply(plan()); }
+
+  function setMore(open) {
+    moreOpen = open;
+    const more = document.getElementById("more");
+    more.setAttribute("aria-expanded", String(open));
+    more.classList.toggle("down", open);
+    fit();
+  }
+
+  window.addEventListener("resize", fit);
+  window.addEventListener("orientationchange", fit);
+  // The page's own size settles after the first layout on some browsers (toolbars, emulated phones).
+  if (window.ResizeObserver) new ResizeObserver(fit).observe(document.body);
+  document.addEventListener("pelmora-texts", shrinkLabels);
+  document.getElementById("more").addEventListener("click", () => setMore(!moreOpen));
+  if (window.matchMedia) {
+    // A change of device pixel ratio (a browser zoom, a window moved to another screen).
+    const watch = () => {
+      const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+      query.addEventListener("change", () => { fit(); watch(); }, { once: true });
+    };
+    watch();
+  }
+
+  Pelmora.layout = { fit, setMore, current: null };
+  fit();
+})();
