@@ -17,6 +17,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, CdpError, Page  # noqa: E402
+import phone_test  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SERVER = os.path.join(HERE, "..", "..", "scripts", "serve_web.py")
@@ -254,7 +255,12 @@ def run(site, replay, scripts, screenshot):
         page.wait_for('!document.getElementById("ended").hidden', 3)
         check_page(page, url, "the dialog page")
         page.close()
-        print(f"ok: {len(scripts)} scripts, {shots} shots identical to pelmora-replay's; keys, taps and dialogs work")
+        # Phones, tablets and desktops: the layout, touch, the dialog's keyboard, the page's language.
+        try:
+            phone_test.run_all(browser, url, replay, compare_last)
+        except phone_test.Failure as e:
+            raise Failure(str(e))
+        print(f"ok: {len(scripts)} scripts, {shots} shots identical to pelmora-replay's; keys, taps, dialogs, layouts and languages work")
         return 0
     finally:
         browser.close()

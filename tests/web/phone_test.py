@@ -1,0 +1,278 @@
+"""The page on phones, tablets and desktops, for browser_test.py: the layout at a table of viewports
+(and a rotation mid-game), held keys repeating, swipes and taps on the picture, the dialog's focus and
+keyboard, the page's language."""
+import json
+import time
+
+from cdp import CdpError, Page
+
+
+class Failure(Exception):
+    pass
+
+
+# Width, height, device pixel ratio, the least CSS width the picture may have there.
+VIEWPORTS = [
+    (360, 640, 1, 240), (360, 640, 3, 240), (375, 667, 2, 240), (390, 664, 3, 240), (390, 844, 3, 300),
+    (412, 915, 2.625, 300), (768, 1024, 2, 480), (2160, 3840, 1, 1440),
+    (640, 360, 1, 180), (667, 375, 2, 180), (740, 360, 3, 180), (844, 390, 3, 240), (915, 412, 2.625, 182),
+    (1280, 800, 1.25, 384), (1366, 768, 1.25, 384), (1920, 1080, 1, 720), (3840, 2160, 1, 1440),
+]
+
+# In the page: every fact the layout checks need.
+MEASURE = """(() => {
+  const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
+  const keys = Array.from(document.querySelectorAll('#keypad button')).filter((b) => b.offsetParent !== null)
+    .map((b) => ({ code: b.dataset.key || b.id, name: b.getAttribute('aria-label') || '', label: b.textContent,
+                   rect: box(b), fits: b.scrollWidth <= b.clientWidth + 1 && b.scrollHeight <= b.clientHeight + 1 }));
+  return { keys, canvas: box(document.getElementById('screen')), ratio: devicePixelRatio,
+           width: innerWidth, height: innerHeight, scroll: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
+           all: Array.from(document.querySelectorAll('#keypad button[data-key], #share')).map((b) => b.dataset.key || b.id),
+           more: !!document.querySelector('#more:not(.off)') };
+})()"""
+
+
+def set_viewport(page, width, height, ratio):
+    page.call("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": width < 1000 or height < 1000,
+        "screenOrientation": {"type": "portraitPrimary" if height >= width else "landscapePrimary",
+                              "angle": 0 if height >= width else 90}})
+
+
+def open_at(browser, url, query, width, height, ratio):
+    page = Page(browser)
+    set_viewport(page, width, height, ratio)
+    page.goto(url + query)
+    page.wait_for("window.pelmora && window.pelmora.ready")
+    return page
+
+
+def overlap(a, b):
+    w = min(a[0] + a[2], b[0] + b[2]) - max(a[0], b[0])
+    h = min(a[1] + a[3], b[1] + b[3]) - max(a[1], b[1])
+    return w > 0.5 and h > 0.5
+
+
+def check_layout(page, label):
+    m = page.evaluate(MEASURE)
+    width, height, ratio = m["width"], m["height"], m["ratio"]
+    if m["scroll"][0] > width or m["scroll"][1] > height:
+        raise Failure(f"{label}: the page scrolls ({m['scroll']} in {width} x {height})")
+    x, y, w, h = m["canvas"]
+    k = w * ratio / 240
+    if abs(k - round(k)) > 0.01 or round(k) < 1 or abs(h * ratio / 320 - k) > 0.01:
+        raise Failure(f"{label}: the picture is {w} x {h} CSS px, not a whole number of device pixels a picture pixel")
+    k = round(k)
+    # The next size up would leave no room for the keys at 44 px: four rows below, or six columns beside.
+    bigger_w, bigger_h = 240 * (k + 1) / ratio, 320 * (k + 1) / ratio
+    if bigger_w <= width - 8 and (bigger_h + 4 * 50 <= height - 8 or (bigger_h <= height - 8 and bigger_w + 6 * 50 <= width - 8)):
+        raise Failure(f"{label}: the picture at {k} device pixels a pixel could be larger")
+    rects = [("the picture", m["canvas"])] + [(key["label"] or key["code"], key["rect"]) for key in m["keys"]]
+    for name, r in rects:
+        if r[0] < -0.5 or r[1] < -0.5 or r[0] + r[2] > width + 0.5 or r[1] + r[3] > height + 0.5:
+            raise Failure(f"{label}: {name} at {r} is outside the {width} x {height} viewport")
+    for i, (a, ra) in enumerate(rects):
+        for b, rb in rects[i + 1:]:
+            if overlap(ra, rb):
+                raise Failure(f"{label}: {a} and {b} overlap")
+    for key in m["keys"]:
+        if key["rect"][2] < 44 or key["rect"][3] < 44:
+            raise Failure(f"{label}: the key {key['label']} is {key['rect'][2]} x {key['rect'][3]} CSS px")
+        if not key["fits"]:
+            raise Failure(f"{label}: the label {key['label']} does not fit its key")
+        # A label in words is part of the key's name (an arrow's name is its direction).
+        if key["name"] and any(c.isalnum() for c in key["label"]) and key["label"] not in key["name"]:
+            raise Failure(f"{label}: the key {key['label']} is named {key['name']}")
+    return m, w
+
+
+def check_reachable(page, label, m):
+    """Every handset key and Share shown, or behind the More key."""
+    shown = {key["code"] for key in m["keys"]}
+    missing = [code for code in m["all"] if code not in shown]
+    if not missing:
+        return
+    if not m["more"]:
+        raise Failure(f"{label}: keys {missing} cannot be reached")
+    page.evaluate("document.getElementById('more').click()")
+    behind, _ = check_layout(page, label + " with More open")
+    still = [code for code in missing if code not in {key["code"] for key in behind["keys"]}]
+    if still:
+        raise Failure(f"{label}: keys {still} are not behind More either")
+    page.evaluate("document.getElementById('more').click()")
+
+
+def layouts(browser, url, replay, compare_last):
+    for width, height, ratio, least in VIEWPORTS:
+        label = f"{width} x {height} at {ratio}"
+        page = open_at(browser, url, "?test", width, height, ratio)
+        m, picture_width = check_layout(page, label)
+        if picture_width < least - 0.5:
+            raise Failure(f"{label}: the picture is {picture_width} CSS px wide, less than {least}")
+        check_reachable(page, label, m)
+        page.close()
+    # A rotation mid-game: the layout follows at once, the game goes on untouched.
+    page = open_at(browser, url, "?test", 390, 844, 3)
+    page.evaluate('window.pelmora.replay("key Right Return\\ntick 5\\n")')
+    for width, height in ((844, 390), (390, 844)):
+        set_viewport(page, width, height, 3)
+        page.wait_for(f"innerWidth === {width}", 3)
+        time.sleep(0.1)
+        m, _ = check_layout(page, f"rotated to {width} x {height}")
+        check_reachable(page, f"rotated to {width} x {height}", m)
+        page.evaluate('window.pelmora.replay("tick 3\\n")')
+    compare_last(page, replay, "key Right Return\ntick 5\ntick 3\ntick 3\nshot a.png\n", "Snake across a rotation")
+    page.close()
+
+
+def touch(page, kind, x, y):
+    points = [] if kind == "touchEnd" else [{"x": x, "y": y}]
+    page.call("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+
+def recorded_keys(page):
+    lines = page.evaluate("window.pelmora.recording()").split("\n")
+    return [word for line in lines if line.startswith("key ") for word in line.split()[1:]]
+
+
+def touch_input(browser, url):
+    page = open_at(browser, url, "?test", 390, 844, 3)
+    # A held joystick key: once at once, no repeat before 400 ms, then every 100 ms until let go.
+    x, y = page.centre_of('#keypad button[aria-label="Down"]')
+    touch(page, "touchStart", x, y)
+    time.sleep(0.25)
+    early = recorded_keys(page)
+    time.sleep(0.65)
+    touch(page, "touchEnd", x, y)
+    held = recorded_keys(page)
+    time.sleep(0.3)
+    after = recorded_keys(page)
+    if early != ["Down"]:
+        raise Failure(f"a held Down gave {early} in its first 250 ms")
+    if not 3 <= len(held) <= 8 or set(held) != {"Down"}:
+        raise Failure(f"Down held for 900 ms gave {held}")
+    if after != held:
+        raise Failure(f"Down went on repeating after it was let go: {after}")
+    # A held soft key does not repeat.
+    x, y = page.centre_of('#keypad button[data-area="new"]')
+    touch(page, "touchStart", x, y)
+    time.sleep(0.6)
+    touch(page, "touchEnd", x, y)
+    got = recorded_keys(page)[len(after):]
+    if len(got) != 1:
+        raise Failure(f"the New key held for 600 ms gave {got}")
+    # Swipes on the picture are arrows, a tap stays a click.
+    before = recorded_keys(page)
+    x, y, w, h = page.evaluate("(() => { const r = document.getElementById('screen').getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
+    cx, cy = x + w / 2, y + h / 2
+    for dx, dy, want in ((-w / 3, 0, "Left"), (w / 3, 10, "Right"), (0, -h / 3, "Up"), (5, h / 3, "Down")):
+        touch(page, "touchStart", cx, cy)
+        for step in range(1, 6):
+            touch(page, "touchMove", cx + dx * step / 5, cy + dy * step / 5)
+        touch(page, "touchEnd", cx + dx, cy + dy)
+        got = recorded_keys(page)[len(before):]
+        if got != [want]:
+            raise Failure(f"a swipe towards {want} gave {got}")
+        before = recorded_keys(page)
+    touch(page, "touchStart", cx, cy)
+    touch(page, "touchEnd", cx, cy)
+    recording = page.evaluate("window.pelmora.recording()")
+    if recorded_keys(page) != before or "\nclick 120 160\n" not in recording:
+        raise Failure(f"a tap on the picture's centre was not a click: {recording}")
+    page.close()
+
+
+def press_key(page, key, code, key_code):
+    """A key as a keyboard gives it: the characters of Enter, Space and * too, which activate buttons."""
+    text = {"Enter": "\r", " ": " ", "*": "*"}.get(key)
+    down = {"type": "keyDown", "text": text} if text else {"type": "rawKeyDown"}
+    for event in (down, {"type": "keyUp"}):
+        page.call("Input.dispatchKeyEvent", {**event, "key": key, "code": code, "windowsVirtualKeyCode": key_code,
+                                             "nativeVirtualKeyCode": key_code})
+
+
+def console_lines(page):
+    return [str(a.get("value")) for e in page.my_events("Runtime.consoleAPICalled") for a in e["args"]]
+
+
+def dialog_keyboard(browser, url):
+    """The dialog takes the focus on OK and gives it back; Enter and Space press the focused button
+    (Cancel: result=0), Escape cancels; a focused page button takes Enter itself."""
+    page = open_at(browser, url, "?lang=en", 390, 844, 3)
+    cases = [([], ("Enter", "Enter", 13), "result=1"),
+             ([("Tab", "Tab", 9)], (" ", "Space", 32), "result=0"),
+             ([("Tab", "Tab", 9)], ("Enter", "Enter", 13), "result=0"),
+             ([], ("Escape", "Escape", 27), "result=0")]
+    for before, (key, code, key_code), want in cases:
+        page.evaluate("document.getElementById('share').focus()")
+        press_key(page, "*", "Digit8", 56)
+        page.wait_for('!document.getElementById("dialog").hidden', 3)
+        state = page.evaluate("""[document.activeElement.id, document.getElementById('dialog').getAttribute('role'),
+                                 document.getElementById('dialog').getAttribute('aria-modal')]""")
+        if state != ["dialog-ok", "dialog", "true"]:
+            raise Failure(f"the open dialog: focus, role, aria-modal are {state}")
+        for step in before:
+            press_key(page, *step)
+        seen = len(console_lines(page))
+        press_key(page, key, code, key_code)
+        page.wait_for('document.getElementById("dialog").hidden', 3)
+        got = [line for line in console_lines(page)[seen:] if line.startswith("result=")]
+        if got != [want]:
+            raise Failure(f"{'+'.join(s[0] for s in before + [(key,)])} in the dialog gave {got}, not {want}")
+        if page.evaluate("document.activeElement.id") != "share":
+            raise Failure("the focus did not go back to Share when the dialog closed")
+    # Enter on the focused Share button shares; the core sees no Return.
+    keys = recorded_keys(page)
+    press_key(page, "Enter", "Enter", 13)
+    page.wait_for('document.getElementById("message").textContent !== ""', 3)
+    if recorded_keys(page) != keys:
+        raise Failure(f"Enter on Share went to the game: {recorded_keys(page)[len(keys):]}")
+    # The status line goes away after 4 s.
+    page.wait_for('document.getElementById("message").hidden', 6)
+    page.close()
+
+
+def languages(browser, url):
+    """The page's texts and <html lang> follow the language shown; one without a catalogue reads
+    English, Chinese the built-in texts; German dialogs fit inside the picture at 360 x 640."""
+    for query, lang, new_key, ok, title in (("?lang=de", "de", "Neu", "OK", "Hilfe"), ("?lang=fr", "fr", "Nouv.", "OK", "Aide"),
+                                            ("?lang=is", "en", "New", "OK", "Help"), ("?lang=it-IT", "en", "New", "OK", "Help"),
+                                            ("?lang=zh", "zh", "新局", "确定", "帮助信息"), ("?lang=es", "es", "Nuevo", "Aceptar", "Ayuda")):
+        page = open_at(browser, url, query, 360, 640, 3)
+        got = page.evaluate("""[document.documentElement.lang, document.querySelector('[data-area="new"]').textContent,
+                               document.querySelector('[data-area="new"]').getAttribute('aria-label'),
+                               document.getElementById('dialog-ok').textContent]""")
+        if got[0] != lang or got[1] != new_key or not got[2].startswith(new_key + ",") or got[3] != ok:
+            raise Failure(f"{query}: lang, New key, its name, OK are {got}")
+        page.key("*")
+        page.wait_for('!document.getElementById("dialog").hidden', 3)
+        shown = page.evaluate('document.getElementById("dialog-title").textContent')
+        if shown != title:
+            raise Failure(f"{query}: the help dialog is titled {shown}")
+        page.close()
+    # Every German dialog inside the picture at 360 x 640, at ratios 1 and 3.
+    for ratio in (1, 3):
+        page = open_at(browser, url, "?lang=de", 360, 640, ratio)
+        for opener in ("*", "0", "#"):
+            page.key(opener)
+            page.wait_for('!document.getElementById("dialog").hidden', 3)
+            fits = page.evaluate("""(() => { const d = document.getElementById('dialog'), c = document.getElementById('screen');
+              const a = d.getBoundingClientRect(), b = c.getBoundingClientRect();
+              const inside = [...d.querySelectorAll('h2, p, button')].every((e) => { const r = e.getBoundingClientRect();
+                return r.left >= b.left - 0.5 && r.right <= b.right + 0.5 && r.top >= b.top - 0.5 && r.bottom <= b.bottom + 0.5; });
+              return d.scrollHeight <= d.clientHeight + 1 && a.width <= b.width + 0.5 && inside; })()""")
+            if not fits:
+                raise Failure(f"the German dialog of {opener} at 360 x 640 ratio {ratio} spills past the picture")
+            page.click("#dialog-ok")
+            page.wait_for('document.getElementById("dialog").hidden', 3)
+        page.close()
+
+
+def run_all(browser, url, replay, compare_last):
+    try:
+        layouts(browser, url, replay, compare_last)
+        touch_input(browser, url)
+        dialog_keyboard(browser, url)
+        languages(browser, url)
+    except CdpError as e:
+        raise Failure(str(e))
