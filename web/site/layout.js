@@ -68,17 +68,19 @@
     const portrait = portraitK > landscapeK || (portraitK === landscapeK && height >= width);
     const k = portrait ? portraitK : landscapeK;
     const pw = W * k / ratio, ph = H * k / ratio;
+    // Keys grow with the picture on big screens, within reach of a thumb on small ones.
+    const maxHeight = Math.max(MAX_KEY_HEIGHT, ph / 9), maxWidth = Math.max(MAX_KEY_WIDTH, maxHeight * 1.3);
     let name, keyWidth, keyHeight;
     if (portrait) {
       const all = height - ph >= rows(5);
       name = all ? "portraitAll" : moreOpen ? "portraitMore" : "portraitLess";
       const count = all ? 5 : 4;
-      keyWidth = clamp((width - 7 * GAP) / 6, MIN_KEY, MAX_KEY_WIDTH);
-      keyHeight = clamp((height - ph - count * GAP) / count, MIN_KEY, MAX_KEY_HEIGHT);
+      keyWidth = clamp((width - 7 * GAP) / 6, MIN_KEY, maxWidth);
+      keyHeight = clamp((height - ph - count * GAP) / count, MIN_KEY, maxHeight);
     } else {
       name = "landscape";
-      keyWidth = clamp((width - pw - 8 * GAP) / 6, MIN_KEY, MAX_KEY_WIDTH);
-      keyHeight = clamp((height - 7 * GAP) / 6, MIN_KEY, MAX_KEY_HEIGHT);
+      keyWidth = clamp((width - pw - 8 * GAP) / 6, MIN_KEY, maxWidth);
+      keyHeight = clamp((height - 7 * GAP) / 6, MIN_KEY, maxHeight);
     }
     return { name, portrait, k, pw, ph, keyWidth, keyHeight, ratio };
   }
@@ -107,7 +109,7 @@
     canvas.style.height = box.style.height = p.ph + "px";
     // Texts scale with the picture and the keys.
     device.style.setProperty("--picture-font", clamp(p.ph / 22, 12, 36) + "px");
-    device.style.setProperty("--key-font", clamp(Math.min(p.keyHeight, p.keyWidth) * 0.36, 14, 26) + "px");
+    device.style.setProperty("--key-font", clamp(Math.min(p.keyHeight, p.keyWidth) * 0.36, 14, 40) + "px");
     shrinkLabels();
     Pelmora.layout.current = p;
     document.dispatchEvent(new Event("pelmora-layout"));

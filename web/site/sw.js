@@ -2,7 +2,7 @@
 "use strict";
 const VERSION = "@PELMORA_SITE_VERSION@";
 const FILES = ["./", "index.html", "pelmora.css", "app.js", "texts.js", "layout.js", "dialog.js", "input.js", "pelmora.js", "pelmora.wasm", "manifest.webmanifest",
-               "icon.svg", "icon-192.png", "locale/en.mo", "locale/de.mo", "locale/fr.mo", "locale/es.mo"];
+               "icon.svg", "icon-192.png", "locale/LINGUAS", "locale/en.mo", "locale/de.mo", "locale/fr.mo", "locale/es.mo"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(VERSION).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

@@ -27,7 +27,23 @@
     return list;
   }
 
+  // The languages with a catalogue (po/LINGUAS, copied beside the catalogues by the build).
+  let available = null;
+  async function catalogues() {
+    if (!available) {
+      try {
+        const response = await fetch("locale/LINGUAS");
+        const text = response.ok ? await response.text() : "";
+        available = new Set(text.split("\n").map((l) => l.trim()).filter((l) => l && !l.startsWith("#")));
+      } catch (e) {
+        available = new Set();
+      }
+    }
+    return available;
+  }
+
   async function fetchCatalogue(name) {
+    if (!(await catalogues()).has(name)) return null;
     try {
       const response = await fetch("locale/" + name + ".mo");
       if (!response.ok) return null;
