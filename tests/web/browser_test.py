@@ -159,6 +159,9 @@ def share_round_trip(browser, url, replay):
     compare_last(page, replay, recording + "shot a.png\n", "the shared link played")
     if page.evaluate("window.pelmora.recording()") != recording:
         raise Failure("the played link's session is not the recorded one")
+    # Once played, the address drops the link's game: Start again and a reload give the player's own.
+    if page.evaluate("location.hash") != "" or not page.evaluate("location.search") == "?test":
+        raise Failure(f"the address after the shared game is {page.evaluate('location.href')}")
     page.key("ArrowLeft", "ArrowLeft")
     page.evaluate('window.pelmora.replay("tick 3\\n")')
     compare_last(page, replay, recording + "key Left\ntick 3\nshot a.png\n", "the game after the shared link")
@@ -167,6 +170,10 @@ def share_round_trip(browser, url, replay):
     # Without the hook the timer plays it at real speed (under two seconds), then the game goes on.
     page, _ = open_game(browser, url, link[len(url + "?test"):])
     page.wait_for('document.getElementById("message").textContent.startsWith("Playing a shared game")', 3)
+    # On a touch screen the hint names the on-screen keys.
+    hint = page.evaluate('document.getElementById("message").textContent')
+    if "centre key" not in hint or "Escape" in hint:
+        raise Failure(f"the playback hint on a touch screen: {hint}")
     page.wait_for('document.getElementById("message").hidden', 10)
     check_page(page, url, "the shared link at real speed")
     page.close()

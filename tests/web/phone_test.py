@@ -182,6 +182,41 @@ def touch_input(browser, url):
     page.close()
 
 
+def gamepad(browser, url):
+    """A standard-mapping gamepad: the d-pad and the left stick are the joystick, A the centre, B the
+    right soft key, Start the left soft key, Select the hang-up key; a held direction repeats."""
+    page = open_at(browser, url, "?test", 390, 844, 3)
+    page.evaluate("""(() => {
+      const pad = { mapping: 'standard', axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+      window.testPad = pad;
+      navigator.getGamepads = () => [pad];
+      window.dispatchEvent(new Event('gamepadconnected'));
+    })()""")
+
+    def hold(setup, release, seconds):
+        page.evaluate(setup)
+        time.sleep(seconds)
+        page.evaluate(release)
+        time.sleep(0.1)
+
+    for index, want in ((12, "Up"), (15, "Right"), (0, "Return"), (1, "F11"), (9, "F9")):
+        before = recorded_keys(page)
+        hold(f"testPad.buttons[{index}].pressed = true", f"testPad.buttons[{index}].pressed = false", 0.15)
+        got = recorded_keys(page)[len(before):]
+        if got != [want]:
+            raise Failure(f"gamepad button {index} gave {got}, not {want}")
+    before = recorded_keys(page)
+    hold("testPad.axes[1] = 0.9", "testPad.axes[1] = 0", 0.75)
+    got = recorded_keys(page)[len(before):]
+    if len(got) < 2 or set(got) != {"Down"}:
+        raise Failure(f"the left stick held down gave {got}")
+    before = recorded_keys(page)
+    hold("testPad.buttons[8].pressed = true", "testPad.buttons[8].pressed = false", 0.15)
+    if recorded_keys(page)[len(before):] != ["F2"]:
+        raise Failure(f"the gamepad's Select gave {recorded_keys(page)[len(before):]}")
+    page.close()
+
+
 def press_key(page, key, code, key_code):
     """A key as a keyboard gives it: the characters of Enter, Space and * too, which activate buttons."""
     text = {"Enter": "\r", " ": " ", "*": "*"}.get(key)
@@ -272,6 +307,7 @@ def run_all(browser, url, replay, compare_last):
     try:
         layouts(browser, url, replay, compare_last)
         touch_input(browser, url)
+        gamepad(browser, url)
         dialog_keyboard(browser, url)
         languages(browser, url)
     except CdpError as e:
