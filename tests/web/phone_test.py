@@ -285,9 +285,10 @@ def languages(browser, url):
         if shown != title:
             raise Failure(f"{query}: the help dialog is titled {shown}")
         page.close()
-    # Every German dialog inside the picture at 360 x 640, at ratios 1 and 3.
-    for ratio in (1, 3):
-        page = open_at(browser, url, "?lang=de", 360, 640, ratio)
+    # Every dialog inside the picture at 360 x 640 (ratios 1 and 3), in German and the other languages
+    # with long words.
+    for query, ratio in (("?lang=de", 1), ("?lang=de", 3), ("?lang=fr", 3), ("?lang=es", 2)):
+        page = open_at(browser, url, query, 360, 640, ratio)
         for opener in ("*", "0", "#"):
             page.key(opener)
             page.wait_for('!document.getElementById("dialog").hidden', 3)
@@ -297,7 +298,7 @@ def languages(browser, url):
                 return r.left >= b.left - 0.5 && r.right <= b.right + 0.5 && r.top >= b.top - 0.5 && r.bottom <= b.bottom + 0.5; });
               return d.scrollHeight <= d.clientHeight + 1 && a.width <= b.width + 0.5 && inside; })()""")
             if not fits:
-                raise Failure(f"the German dialog of {opener} at 360 x 640 ratio {ratio} spills past the picture")
+                raise Failure(f"{query}: the dialog of {opener} at 360 x 640 ratio {ratio} spills past the picture")
             page.click("#dialog-ok")
             page.wait_for('document.getElementById("dialog").hidden', 3)
         page.close()

@@ -25,12 +25,12 @@
     ],
     // Like a handheld: the joystick left of the picture, soft keys, hang-up and digits right.
     landscape: [
-      "lvdown share lvup p new del menu",
+      "share share share p new del menu",
       ". up . p undo redo end",
       "left centre right p d1 d2 d3",
       ". down . p d4 d5 d6",
-      "full full full p d7 d8 d9",
-      "vib vib vib p star d0 hash",
+      "lvup full full p d7 d8 d9",
+      "lvdown vib vib p star d0 hash",
     ],
   };
 
