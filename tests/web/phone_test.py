@@ -271,7 +271,7 @@ def languages(browser, url):
     """The page's texts and <html lang> follow the language shown; one without a catalogue reads
     English, Chinese the built-in texts; German dialogs fit inside the picture at 360 x 640."""
     for query, lang, new_key, ok, title in (("?lang=de", "de", "Neu", "OK", "Hilfe"), ("?lang=fr", "fr", "Nouv.", "OK", "Aide"),
-                                            ("?lang=is", "en", "New", "OK", "Help"), ("?lang=it-IT", "en", "New", "OK", "Help"),
+                                            ("?lang=is", "en", "New", "OK", "Help"), ("?lang=fi-FI", "en", "New", "OK", "Help"),
                                             ("?lang=zh", "zh", "新局", "确定", "帮助信息"), ("?lang=es", "es", "Nuevo", "Aceptar", "Ayuda")):
         page = open_at(browser, url, query, 360, 640, 3)
         got = page.evaluate("""[document.documentElement.lang, document.querySelector('[data-area="new"]').textContent,
@@ -284,6 +284,16 @@ def languages(browser, url):
         shown = page.evaluate('document.getElementById("dialog-title").textContent')
         if shown != title:
             raise Failure(f"{query}: the help dialog is titled {shown}")
+        page.close()
+    # The browser's languages: the first with a catalogue, else English.
+    for accepted, lang in (("is-IS,fi", "en"), ("is,de-AT", "de")):
+        page = Page(browser)
+        page.call("Emulation.setUserAgentOverride", {"userAgent": "Mozilla/5.0 (pelmora test)", "acceptLanguage": accepted})
+        page.goto(url)
+        page.wait_for("window.pelmora && window.pelmora.ready")
+        got = page.evaluate("document.documentElement.lang")
+        if got != lang:
+            raise Failure(f"a browser asking for {accepted} shows the page in {got}, not {lang}")
         page.close()
     # Every dialog inside the picture at 360 x 640 (ratios 1 and 3), in German and the other languages
     # with long words.
