@@ -160,5 +160,7 @@
   }
   window.addEventListener("gamepadconnected", () => { if (!polling) { polling = true; requestAnimationFrame(pollPads); } });
 
-  Pelmora.input = { keepAwake, letSleep, settings, touchScreen: () => navigator.maxTouchPoints > 0 || matchMedia("(pointer: coarse)").matches };
+  // A phone or tablet: the main pointer is a finger (a laptop with a touch screen has a fine one too).
+  const touchScreen = () => matchMedia("(pointer: coarse)").matches || (navigator.maxTouchPoints > 0 && !matchMedia("(any-pointer: fine)").matches);
+  Pelmora.input = { keepAwake, letSleep, settings, touchScreen };
 })();
