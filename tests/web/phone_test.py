@@ -217,6 +217,24 @@ def gamepad(browser, url):
     page.close()
 
 
+def keyboard_hint(browser, url):
+    """On a computer the playback hint names the keyboard's keys; the address drops #play= once played."""
+    page = open_at(browser, url, "?test", 390, 844, 3)
+    page.evaluate('window.pelmora.replay("key Right Return\\ntick 3\\n")')
+    link = page.evaluate("window.pelmora.shareLink()").replace("?test#", "#")
+    page.close()
+    page = Page(browser)
+    page.call("Emulation.setTouchEmulationEnabled", {"enabled": False})
+    page.call("Emulation.setDeviceMetricsOverride", {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+    page.goto(link)
+    page.wait_for('document.getElementById("message").textContent !== ""', 5)
+    hint = page.evaluate('document.getElementById("message").textContent')
+    if not hint.startswith("Playing a shared game: Space pauses"):
+        raise Failure(f"the playback hint on a computer: {hint}")
+    page.wait_for('location.hash === ""', 10)
+    page.close()
+
+
 def press_key(page, key, code, key_code):
     """A key as a keyboard gives it: the characters of Enter, Space and * too, which activate buttons."""
     text = {"Enter": "\r", " ": " ", "*": "*"}.get(key)
@@ -319,6 +337,7 @@ def run_all(browser, url, replay, compare_last):
         layouts(browser, url, replay, compare_last)
         touch_input(browser, url)
         gamepad(browser, url)
+        keyboard_hint(browser, url)
         dialog_keyboard(browser, url)
         languages(browser, url)
     except CdpError as e:
