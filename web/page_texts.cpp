@@ -65,7 +65,7 @@ constexpr PageText PAGE_TEXTS[] = {
     {"startAgain", "page", C_("page", "Start again"), "重新开始"},
     {"backToGame", "page", C_("page", "Back to the game"), "回到游戏"},
     {"copied", "page", C_("page", "The link to this game is copied"), "本局的链接已复制"},
-    {"linkBelow", "page", C_("page", "The link to this game is in the field at the top of the picture"), "本局的链接在画面顶部的输入框中"},
+    {"linkInField", "page", C_("page", "The link to this game is in the field at the top of the picture"), "本局的链接在画面顶部的输入框中"},
     {"badLink", "page", C_("page", "This link is damaged or incomplete"), "此链接已损坏或不完整"},
     // TRANSLATORS: Shown while a shared game plays, on a computer: the keyboard's keys.
     {"playingKeys", "page", C_("page", "Playing a shared game: Space pauses, Right skips 10 s, Escape stops"),

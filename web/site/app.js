@@ -207,14 +207,14 @@
     field.value = link;
     field.hidden = false;
     field.select();
-    show(t("linkBelow"));
+    show(t("linkInField"));
   }
-  // The game in the page's address, if any: played, or refused in one line with the menu shown.
   // A link that cannot be played: plain words on the page, the reason on the console.
   function refuseLink(reason) {
     console.warn("pelmora: this link is refused: " + reason);
     show(t("badLink"));
   }
+  // The game in the page's address, if any: played, or refused in one line with the menu shown.
   async function playFromAddress() {
     if (!location.hash.startsWith(SHARE_PREFIX)) return;
     let compiled;
