@@ -140,17 +140,20 @@ def touch_input(browser, url):
     # A held joystick key: once at once, no repeat before 400 ms, then every 100 ms until let go.
     x, y = page.centre_of('#keypad button[aria-label="Down"]')
     touch(page, "touchStart", x, y)
-    time.sleep(0.25)
-    early = recorded_keys(page)
-    time.sleep(0.65)
+    pressed = time.monotonic()
+    time.sleep(0.15)
+    early, early_s = recorded_keys(page), time.monotonic() - pressed
+    time.sleep(0.75)
     touch(page, "touchEnd", x, y)
+    held_ms = (time.monotonic() - pressed) * 1000
     held = recorded_keys(page)
     time.sleep(0.3)
     after = recorded_keys(page)
-    if early != ["Down"]:
-        raise Failure(f"a held Down gave {early} in its first 250 ms")
-    if not 3 <= len(held) <= 8 or set(held) != {"Down"}:
-        raise Failure(f"Down held for 900 ms gave {held}")
+    if early != ["Down"] and early_s < 0.4:
+        raise Failure(f"a held Down gave {early} in its first 150 ms")
+    # At most one press at once and one every 100 ms after the first 400; timers may only run late.
+    if not 3 <= len(held) <= 2 + (held_ms - 400) / 100 or set(held) != {"Down"}:
+        raise Failure(f"Down held for {held_ms:.0f} ms gave {held}")
     if after != held:
         raise Failure(f"Down went on repeating after it was let go: {after}")
     # A held soft key does not repeat.
