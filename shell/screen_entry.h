@@ -78,11 +78,14 @@ concept HasQuietTicks = requires(R& record, const R& state) {
     skipTicks(record, uint64_t(1));
 };
 
+// A record type that owns more than itself (Snake's segments): release(record) frees it.
+template <class R>
+concept OwnsMoreThanItself = requires(R& record) { release(record); };
+
 // The entry of a screen whose record is R, with reset/handleCommand/tick/paint/invariantViolation
-// overloads for R, pointerCommands where clicks do something, and quietTicks/skipTicks when its
-// ticks can be quiet. `Release` frees what the
-// record owns besides itself (Snake's segments).
-template <class R, FocusLoss OnFocusLoss, void (*Release)(R&) = nullptr>
+// overloads for R, pointerCommands where clicks do something, quietTicks/skipTicks when its
+// ticks can be quiet, and release when it owns more than itself.
+template <class R, FocusLoss OnFocusLoss>
 constexpr ScreenEntry screenEntry(ScreenId id, const char* name, DialogText help,
                                   HistoryKeys history = HistoryKeys::Ignored)
 {
@@ -104,8 +107,8 @@ constexpr ScreenEntry screenEntry(ScreenId id, const char* name, DialogText help
         },
         [](void* r) {
             R* record = static_cast<R*>(r);
-            if constexpr (Release != nullptr)
-                Release(*record);
+            if constexpr (OwnsMoreThanItself<R>)
+                release(*record);
             delete record;
         },
         [](void* r) { reset(*static_cast<R*>(r)); },

@@ -19,7 +19,7 @@ namespace {
 constexpr ScreenEntry SCREENS[] = {
     screenEntry<MainMenu, FocusLoss::Nothing>(SCREEN_MENU, "menu", KEY_HELP_DIALOG),
     screenEntry<BlockGame, FocusLoss::Pause>(SCREEN_BLOCK, "block", KEY_HELP_DIALOG),
-    screenEntry<SnakeGame, FocusLoss::Pause, releaseBody>(SCREEN_SNAKE, "snake", KEY_HELP_DIALOG),
+    screenEntry<SnakeGame, FocusLoss::Pause>(SCREEN_SNAKE, "snake", KEY_HELP_DIALOG),
     screenEntry<ColorScreen, FocusLoss::Nothing>(SCREEN_COLOR, "color", KEY_HELP_DIALOG),
     screenEntry<PBoxGame, FocusLoss::Nothing>(SCREEN_PBOX, "pbox", PBOX_HINT_DIALOG, HistoryKeys::Taken),
     screenEntry<MineGame, FocusLoss::Nothing>(SCREEN_MINE, "mine", MINE_HINT_DIALOG),

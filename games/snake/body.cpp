@@ -63,7 +63,7 @@ bool headOnBody(const SnakeGame& game)
     return false;
 }
 
-void releaseBody(SnakeGame& game)
+void release(SnakeGame& game)
 {
     SnakeSegment* segment = game.tail;
     while (segment) {

@@ -11,7 +11,7 @@ namespace {
 // Builds a fresh three-segment body and its food; stops at the first failed allocation.
 void rebuildBoard(SnakeGame& game)
 {
-    releaseBody(game);
+    release(game);
     if (buildInitialBody(game))
         placeFood(game);
 }

@@ -61,4 +61,4 @@ uint64_t quietTicks(const SnakeGame& game);
 void skipTicks(SnakeGame& game, uint64_t n);
 
 // Frees every segment the game holds (body and food) and leaves it without either.
-void releaseBody(SnakeGame& game);
+void release(SnakeGame& game);

@@ -46,7 +46,7 @@ template <> struct Copies<SnakeGame> {
             copy.food = segmentLike(*game.food);
         return copy;
     }
-    static void release(SnakeGame& game) { releaseBody(game); }
+    static void release(SnakeGame& game) { ::release(game); }
     static std::vector<int32_t> cells(const SnakeGame& game)
     {
         std::vector<int32_t> xy;

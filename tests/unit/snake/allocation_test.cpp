@@ -105,7 +105,7 @@ TEST(SnakeRelease, GivesBackBodyAndFoodAndIsSafeToRepeat)
 {
     const long live = liveSegmentCount();
     SnakeGame game{};
-    releaseBody(game);  // a record never reset holds nothing
+    release(game);  // a record never reset holds nothing
     reset(game);
     game.level = 9;
     for (int i = 0; i < 3; ++i) {  // grow a little so the chain is longer than it started
@@ -114,12 +114,12 @@ TEST(SnakeRelease, GivesBackBodyAndFoodAndIsSafeToRepeat)
         dueStep(game);
     }
     ASSERT_EQ(liveSegmentCount(), live + 7);
-    releaseBody(game);
+    release(game);
     EXPECT_EQ(liveSegmentCount(), live);
     EXPECT_EQ(game.head, nullptr);
     EXPECT_EQ(game.tail, nullptr);
     EXPECT_EQ(game.food, nullptr);
-    releaseBody(game);
+    release(game);
     EXPECT_EQ(liveSegmentCount(), live);
 }
 

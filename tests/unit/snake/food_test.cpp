@@ -55,7 +55,7 @@ void replaceFood(SnakeGame& g)
 
 TEST_F(SnakeTest, ResetPlacesFoodFromTheDefaultSequenceColumnFirst)
 {
-    releaseBody(game);
+    release(game);
     const auto [expected, calls] = firstDraw([](Cell c) { return !(c.row == 3 && c.column >= 2 && c.column <= 4); });
     seedRandom(1);
     reset(game);

@@ -50,7 +50,7 @@ inline SnakeSegment* segmentAt(Cell c)
 // Replaces the body with segments on `body` (tail first) and the food with none.
 inline void layOutBody(SnakeGame& g, const std::vector<Cell>& body)
 {
-    releaseBody(g);
+    release(g);
     for (Cell c : body) {
         SnakeSegment* s = segmentAt(c);
         if (g.head)
@@ -100,6 +100,6 @@ protected:
     void TearDown() override
     {
         failNthSegmentAllocation(0);
-        releaseBody(game);
+        release(game);
     }
 };
