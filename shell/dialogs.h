@@ -53,5 +53,11 @@ const char* zodiacAnimal(int index);
 
 // TRANSLATORS: Title of the time dialog (the 0 key).
 constexpr const char* TIME_DIALOG_TITLE = N_("当前时间:");
-// "%2d时%2d分%2d秒 %s(%s)" with the double-hour name and its animal, in the player's language.
-std::string timeText(int hour, int minute, int second);
+// The time dialog: its title and "%2d时%2d分%2d秒 %s(%s)" with the double-hour name and its animal,
+// in the player's language. When the translated format is refused (it would read other
+// arguments, or a width or precision above 9) the whole dialog keeps its built-in texts.
+struct TimeDialog {
+    const char* title;
+    std::string text;
+};
+TimeDialog timeDialog(const Translator& translator, int hour, int minute, int second);

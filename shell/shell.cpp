@@ -27,7 +27,7 @@ private:
     Shell& shell_;
 };
 
-Shell::Shell(ShellHost& host) : host_(host)
+Shell::Shell(ShellHost& host, TranslateFunction translation) : host_(host), translator_(translation)
 {
     const std::span<const ScreenEntry> table = screenTable();
     screens_.reserve(table.size());
@@ -217,16 +217,15 @@ void Shell::paint(Painter& painter)
 void Shell::openDialog(const DialogText& dialog)
 {
     dialogOpen_ = true;
-    host_.openDialog(translate(dialog.title), translate(dialog.text));
+    host_.openDialog(translator_.text(dialog.title), translator_.text(dialog.text));
 }
 
 void Shell::openTimeDialog()
 {
     const LocalTime t = host_.currentTime();
-    // timeText is in the player's language already.
-    const std::string text = timeText(t.hour, t.minute, t.second);
+    const TimeDialog dialog = timeDialog(translator_, t.hour, t.minute, t.second);
     dialogOpen_ = true;
-    host_.openDialog(translate(TIME_DIALOG_TITLE), text.c_str());
+    host_.openDialog(dialog.title, dialog.text.c_str());
 }
 
 void Shell::answerDialog(int code)

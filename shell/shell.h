@@ -11,7 +11,8 @@
 
 class Shell {
 public:
-    explicit Shell(ShellHost& host);
+    // `translation`: the host's lookup of the dialogs' texts (null: the built-in texts).
+    explicit Shell(ShellHost& host, TranslateFunction translation = nullptr);
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
@@ -88,6 +89,7 @@ private:
     void endDialog(int result);
 
     ShellHost& host_;
+    Translator translator_;
     std::vector<ScreenRecord> screens_;
     ScreenId currentScreen_ = SCREEN_MENU;
     bool levelKeysEnabled_ = false;
