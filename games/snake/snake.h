@@ -49,10 +49,10 @@ struct SnakeGame {
     bool needsRepaint;
 };
 
-void reset(SnakeGame& game);
-void handleCommand(SnakeGame& game, Command command);
-void tick(SnakeGame& game);
-void paint(const SnakeGame& game, Painter& painter);
+void reset(SnakeGame& game, Random& random);
+void handleCommand(SnakeGame& game, Command command, Random& random);
+void tick(SnakeGame& game, Random& random);
+void paint(const SnakeGame& game, Painter& painter, Random& random);
 
 // How many of the next ticks change nothing that shows: those before the next step, or all
 // until the next key while the game is paused or over (its steps then do nothing).

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/random.h"
+#include "unit/test_random.h"
 #include "common/recording_painter.h"
 #include "fake_host.h"
 #include "record_copies.h"

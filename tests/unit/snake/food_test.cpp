@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "common/random.h"
+#include "unit/test_random.h"
 #include "common/recording_painter.h"
 #include "games/snake/body.h"
 #include "snake_test_support.h"

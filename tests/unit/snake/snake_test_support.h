@@ -6,6 +6,7 @@
 #include <ostream>
 #include <vector>
 
+#include "unit/test_random.h"
 #include "games/snake/invariants.h"
 #include "games/snake/segment_allocator.h"
 #include "games/snake/snake.h"
