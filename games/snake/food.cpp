@@ -44,7 +44,7 @@ void placeFood(SnakeGame& game, Random& random)
         game.state = STATE_WON;
         return;
     }
-    SnakeSegment* food = allocateSegment();
+    SnakeSegment* food = allocateSegment(game);
     if (!food) {
         game.state = STATE_GAME_OVER;
         return;

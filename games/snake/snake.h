@@ -27,6 +27,16 @@ constexpr int SNAKE_POINTS_PER_FOOD = 10;
 // Where the banner texts go on the Snake screen.
 constexpr BannerAnchors SNAKE_BANNER_ANCHORS{150, 80, 100, 80, 80};
 
+// A test's watch over one game's segments: those it holds, its allocation attempts, and an
+// allocation armed to fail. The game only counts into it; a game without one (the shell's) counts
+// nothing.
+struct SegmentWatch {
+    int allocationsUntilFailure = 0; // the n-th allocation from now fails (1: the next), once; 0: none
+    long live = 0;                   // segments handed out and not yet given back
+    long attempts = 0;               // allocation attempts, failed ones included
+    void failNthAllocation(int n) { allocationsUntilFailure = n > 0 ? n : 0; }
+};
+
 // The whole game. The body is a chain from `tail` along `next` to `head`; `food` is
 // not in the chain until eaten. The record owns every segment it points to.
 struct SnakeGame {
@@ -47,6 +57,7 @@ struct SnakeGame {
     int32_t stepsSinceTurn;  // plain moves since the last accepted turn
     GameState state;
     bool needsRepaint;
+    SegmentWatch* watch; // null but in tests; kept by reset
 };
 
 void reset(SnakeGame& game, Random& random);
