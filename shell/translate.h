@@ -1,10 +1,7 @@
 // Dialog texts in the player's language: the built-in texts are the message ids; the host hands the shell its lookup.
 #pragma once
 
-// Marks a built-in text for the catalogues where it is defined (tables); translated where it is used.
-#define N_(text) text
-// The same for a text whose translation depends on a context ("double hour", "zodiac animal").
-#define C_(context, text) text
+#include "common/dialog_text.h"
 
 // Looks up `msgid` (in `context`, or none when null); returns msgid itself when there is no translation.
 using TranslateFunction = const char* (*)(const char* context, const char* msgid);
