@@ -137,10 +137,9 @@ int main(int argc, char** argv)
         return 1;
     }
     ensureRuntimeDir();
-    if (bindDesktopCatalogues(argv[0]))
-        setTranslator(desktopTranslation);
+    const TranslateFunction translation = bindDesktopCatalogues(argv[0]) ? desktopTranslation : nullptr;
     auto* app = new ZApplication(argc, argv);
-    auto* window = new MyZKbMain();
+    auto* window = new MyZKbMain(translation);
     // Ended by SIGTERM or SIGINT while recording: as with the close button, so the recording
     // is finished (and then the signal ends the program as it would have).
     if (options.record)

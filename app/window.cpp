@@ -43,13 +43,13 @@ const bool exitAfterFirstFrame = [] {
 bool firstFrameReported = false;
 }
 
-MyZKbMain::MyZKbMain()
+MyZKbMain::MyZKbMain(TranslateFunction translation)
 {
     setMainWidgetTitle(QString::fromUtf8("Pelmora"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     renderer_ = std::make_unique<FrameRenderer>(loadBackground("gamebg.png"));
     shown_ = std::make_unique<Picture>(renderer_->frame());
-    shell_ = std::make_unique<Shell>(*this);
+    shell_ = std::make_unique<Shell>(*this, translation);
     applyScale();
     tickClock_.start();
     tickTimer_.start(TICK_MS, this);

@@ -18,7 +18,8 @@
 class MyZKbMain : public ZKbMainWidget, public ShellHost, private ScriptPlayer::Target {
     Q_OBJECT
 public:
-    MyZKbMain();
+    // `translation`: the dialogs' lookup handed to the shell (null: built-in texts).
+    explicit MyZKbMain(TranslateFunction translation = nullptr);
     ~MyZKbMain() override;
 
     // ShellHost

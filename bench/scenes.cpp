@@ -35,7 +35,7 @@ void fillHalfWell(BlockGame& game)
 }
 
 // Grows the snake along a serpentine path by feeding it the cell ahead of its head.
-void growSnake(SnakeGame& game, int segments)
+void growSnake(SnakeGame& game, int segments, Random& random)
 {
     int column = (game.head->x - game.originX) / SNAKE_CELL;
     int row = (game.head->y - game.originY) / SNAKE_CELL;
@@ -48,18 +48,18 @@ void growSnake(SnakeGame& game, int segments)
             column += direction;
         }
         if (!game.food)
-            placeFood(game);
+            placeFood(game, random);
         game.food->x = game.originX + column * SNAKE_CELL;
         game.food->y = game.originY + row * SNAKE_CELL;
         growIntoFood(game);
     }
-    placeFood(game);
+    placeFood(game, random);
 }
 
 // The second board with every safe cell of its left half open.
-void openHalfMineBoard(MineGame& game)
+void openHalfMineBoard(MineGame& game, Random& random)
 {
-    setUpBoard(game, 2);
+    setUpBoard(game, 2, random);
     for (int c = 0; c < game.boardSize / 2; ++c)
         for (int r = 0; r < game.boardSize; ++r)
             if (game.values[c][r] != MINE)
@@ -126,7 +126,7 @@ std::unique_ptr<Scene> makeScene(SceneId id)
     case SceneId::Snake:
     case SceneId::SnakePaused:
         launch(*s, SCREEN_SNAKE);
-        growSnake(*shell.record<SnakeGame>(), 80);
+        growSnake(*shell.record<SnakeGame>(), 80, shell.random());
         if (id == SceneId::SnakePaused) {
             pauseShowingGame(*s);
             while (shell.record<SnakeGame>()->state != STATE_PAUSED)
@@ -143,7 +143,7 @@ std::unique_ptr<Scene> makeScene(SceneId id)
         break;
     case SceneId::Mine:
         launch(*s, SCREEN_MINE);
-        openHalfMineBoard(*shell.record<MineGame>());
+        openHalfMineBoard(*shell.record<MineGame>(), shell.random());
         break;
     }
     ticks(*s, 1);

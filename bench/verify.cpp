@@ -19,11 +19,11 @@ int verifyAdapterMatchesReference()
     for (const SceneName& s : frameScenes()) {
         auto scene = makeScene(s.id);
         // The banner circles draw from the random sequence: both pictures start from the same point of it.
-        seedRandom(7);
+        scene->shell->random().seed(7);
         renderScene(*scene);
         const QImage optimised = imageOfPicture(scene->renderer.frame()).copy();
 
-        seedRandom(7);
+        scene->shell->random().seed(7);
         QImage reference(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGB32);
         renderThroughReference(*scene->shell, scene->renderer.background(), reference);
         int pixels = 0;
@@ -36,7 +36,7 @@ int verifyAdapterMatchesReference()
             ++differing;
         }
 
-        seedRandom(7);
+        scene->shell->random().seed(7);
         QtFrame qt(*scene);
         qt.render();
         if (std::memcmp(qt.picture().pixels, reference.constBits(), sizeof qt.picture().pixels) != 0) {

@@ -70,22 +70,22 @@ bool countTowardsStep(int32_t& tickCount, int32_t level)
     return countTowardsRepaint(tickCount, ticksPerStep(level));
 }
 
-static void drawCircles(Painter& painter, int count)
+static void drawCircles(Painter& painter, int count, Random& random)
 {
     for (int i = 0; i < count; ++i) {
         // The order of the six draws is part of the shared random sequence.
-        const int red = nextRandom() % 255;
-        const int green = nextRandom() % 255;
-        const int blue = nextRandom() % 255;
+        const int red = random.next() % 255;
+        const int green = random.next() % 255;
+        const int blue = random.next() % 255;
         painter.setPen(Rgb{uint8_t(red), uint8_t(green), uint8_t(blue)});
-        const int d = nextRandom() % 12 + 8;
-        const int x = nextRandom() % 225 + 15;
-        const int y = nextRandom() % 305 + 15;
+        const int d = random.next() % 12 + 8;
+        const int x = random.next() % 225 + 15;
+        const int y = random.next() % 305 + 15;
         painter.drawEllipse(x, y, d, d);
     }
 }
 
-void drawStatusOverlay(Painter& painter, int32_t state, const BannerAnchors& a)
+void drawStatusOverlay(Painter& painter, int32_t state, const BannerAnchors& a, Random& random)
 {
     if (state == STATE_GAME_OVER)
         painter.drawText(a.gameOverX, a.bannerY, BANNER_WIDTH, BANNER_HEIGHT, "GAME OVER");
@@ -96,7 +96,7 @@ void drawStatusOverlay(Painter& painter, int32_t state, const BannerAnchors& a)
     if (state == STATE_LEVEL_UP)
         painter.drawText(a.levelUpX, a.bannerY, BANNER_WIDTH, BANNER_HEIGHT, "LEVEL UP");
     if (state == STATE_LEVEL_UP)
-        drawCircles(painter, 5);
+        drawCircles(painter, 5, random);
     else if (state == STATE_WON)
-        drawCircles(painter, 15);
+        drawCircles(painter, 15, random);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/painter.h"
+#include "common/random.h"
 
 enum ScreenId : int32_t {
     SCREEN_MENU = 0,
@@ -92,4 +93,4 @@ uint64_t steppedGameQuietTicks(int32_t state, int32_t tickCount, int32_t level);
 
 // The last drawing of every game paint: the banner of the state and, for a win or a
 // level-up, 15 or 5 circles of random colour, size and place (six random draws each).
-void drawStatusOverlay(Painter& painter, int32_t state, const BannerAnchors& anchors);
+void drawStatusOverlay(Painter& painter, int32_t state, const BannerAnchors& anchors, Random& random);

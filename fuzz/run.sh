@@ -31,7 +31,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 export LSAN_OPTIONS="suppressions=$top/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 status=0
-for target in fuzz_shell fuzz_background fuzz_replay_script; do
+for target in fuzz_shell fuzz_background fuzz_replay_script fuzz_catalogue; do
   work="$build/corpus/$target"
   [ "${PELMORA_FUZZ_KEEP:-0}" = 1 ] || rm -rf "$work"
   mkdir -p "$work" "$build/artifacts"

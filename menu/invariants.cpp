@@ -1,9 +1,11 @@
 // Range checks of the menu record.
 #include "menu/invariants.h"
 
+#include "menu/layout.h"
+
 std::string invariantViolation(const MainMenu& m)
 {
-    if (m.selectedEntry < 1 || m.selectedEntry > 5)
+    if (m.selectedEntry < 1 || m.selectedEntry > MENU_ENTRY_COUNT)
         return "selected entry " + std::to_string(m.selectedEntry);
     if (m.messageCountdown < 0 || m.messageCountdown > MENU_MESSAGE_TICKS)
         return "messageCountdown " + std::to_string(m.messageCountdown) + " out of 0..15";

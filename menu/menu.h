@@ -1,4 +1,4 @@
-// The main menu: five entries on a 3 x 2 grid, the credit line and the level-control gesture.
+// The main menu: its entries (menu/layout.h) in rows of three, the credit line and the level-control gesture.
 #pragma once
 
 #include "common/command_sink.h"

@@ -1,4 +1,7 @@
 // Menu clicks: the entry under the pointer highlighted by arrow commands that leave the level-control gesture alone, then started.
+#include <algorithm>
+#include <iterator>
+
 #include "menu/layout.h"
 #include "menu/menu.h"
 
@@ -9,17 +12,17 @@ bool inside(int x, int y, int left, int top, int width, int height)
     return x >= left && y >= top && x < left + width && y < top + height;
 }
 
-// The entry (1 to 5) whose icon frame or name box holds (x, y), or 0. A name's box begins where
+// The entry (1, 2 ...) whose icon frame or name box holds (x, y), or 0. A name's box begins where
 // its text does and may reach into the next name's first column: the later entry wins there.
 int entryUnder(int x, int y)
 {
-    for (int e = 5; e >= 1; --e) {
-        const MenuEntryBoxes& b = MENU_ENTRY_BOXES[e - 1];
+    for (int e = MENU_ENTRY_COUNT; e >= 1; --e) {
+        const MenuEntry& b = menuEntry(e);
         if (inside(x, y, b.frameX, b.frameY, MENU_FRAME_SIZE, MENU_FRAME_SIZE))
             return e;
     }
-    for (int e = 5; e >= 1; --e) {
-        const MenuEntryBoxes& b = MENU_ENTRY_BOXES[e - 1];
+    for (int e = MENU_ENTRY_COUNT; e >= 1; --e) {
+        const MenuEntry& b = menuEntry(e);
         if (inside(x, y, b.labelX, b.labelY, MENU_LABEL_WIDTH, MENU_LABEL_HEIGHT))
             return e;
     }
@@ -36,17 +39,19 @@ bool plainMove(const MainMenu& from, Command arrow, MainMenu& to)
            to.levelControlOn == from.levelControlOn && to.messageCountdown == from.messageCountdown;
 }
 
-// Breadth-first over the five entries with plain moves: the arrows of a shortest such path.
+// Breadth-first over the entries with plain moves: the arrows of a shortest such path.
 void moveHighlight(const MainMenu& menu, int goal, CommandSink& sink)
 {
     constexpr Command ARROWS[4] = {CMD_UP, CMD_DOWN, CMD_LEFT, CMD_RIGHT};
-    MainMenu reached[6];
-    int cameFrom[6] = {-1, -1, -1, -1, -1, -1};
-    Command arrow[6] = {};
-    int queue[6];
+    // Indexed by entry, 1 .. MENU_ENTRY_COUNT.
+    MainMenu reached[MENU_ENTRY_COUNT + 1];
+    int cameFrom[MENU_ENTRY_COUNT + 1];
+    std::fill(std::begin(cameFrom), std::end(cameFrom), -1);
+    Command arrow[MENU_ENTRY_COUNT + 1] = {};
+    int queue[MENU_ENTRY_COUNT + 1];
     int head = 0, tail = 0;
     const int start = menu.selectedEntry;
-    if (start < 1 || start > 5)
+    if (start < 1 || start > MENU_ENTRY_COUNT)
         return;
     reached[start] = menu;
     cameFrom[start] = start;
@@ -55,7 +60,7 @@ void moveHighlight(const MainMenu& menu, int goal, CommandSink& sink)
         const int here = queue[head++];
         for (Command a : ARROWS) {
             MainMenu next;
-            if (!plainMove(reached[here], a, next) || next.selectedEntry < 1 || next.selectedEntry > 5 ||
+            if (!plainMove(reached[here], a, next) || next.selectedEntry < 1 || next.selectedEntry > MENU_ENTRY_COUNT ||
                 cameFrom[next.selectedEntry] >= 0)
                 continue;
             reached[next.selectedEntry] = next;
@@ -64,7 +69,7 @@ void moveHighlight(const MainMenu& menu, int goal, CommandSink& sink)
             queue[tail++] = next.selectedEntry;
         }
     }
-    Command path[5];
+    Command path[MENU_ENTRY_COUNT];
     int length = 0;
     for (int at = goal; at != start && cameFrom[at] >= 0; at = cameFrom[at])
         path[length++] = arrow[at];

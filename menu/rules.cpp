@@ -1,4 +1,5 @@
 // Menu navigation, launch request, level-control gesture, animation pacing and the quiet ticks between its changes.
+#include "menu/layout.h"
 #include "menu/menu.h"
 
 #include <algorithm>
@@ -32,16 +33,16 @@ void handleCommand(MainMenu& m, Command command)
     int32_t& s = m.selectedEntry;
     switch (command) {
     case CMD_UP:
-        if (s > 3)
-            s -= 3;
+        if (s > MENU_COLUMNS)
+            s -= MENU_COLUMNS;
         break;
     case CMD_DOWN:
-        if (s <= 2)
-            s += 3;
+        if (s + MENU_COLUMNS <= MENU_ENTRY_COUNT)
+            s += MENU_COLUMNS;
         break;
     case CMD_LEFT:
         if (s <= 1) {
-            s = 5;
+            s = MENU_ENTRY_COUNT;
         } else {
             if (s == 3)
                 m.rightPressCount -= 1;
@@ -49,7 +50,7 @@ void handleCommand(MainMenu& m, Command command)
         }
         break;
     case CMD_RIGHT:
-        if (s > 4) {
+        if (s >= MENU_ENTRY_COUNT) {
             s = 1;
             m.rightPressCount -= 1;
         } else {

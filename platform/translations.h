@@ -8,7 +8,7 @@
 bool bindDesktopCatalogues(const char* programPath);
 
 // gettext's translation of msgid (in context, or none when null), or msgid itself: the lookup a
-// desktop host installs into the shell (setTranslator) once the catalogues are bound.
+// desktop host hands the shell (Shell's constructor) once the catalogues are bound.
 const char* desktopTranslation(const char* context, const char* msgid);
 
 // The folder that was chosen ("" when none was found), for messages and tests.

@@ -43,12 +43,14 @@ const char* zodiacAnimal(int index)
     return ANIMALS[index >= 0 && index < 12 ? index : 0];
 }
 
-std::string timeText(int hour, int minute, int second)
+TimeDialog timeDialog(const Translator& translator, int hour, int minute, int second)
 {
+    const char* format = translator.checkedFormat(TIME_FORMAT);
+    const Translator builtIn;
+    const Translator& words = format ? translator : builtIn;
     char buffer[200];
     const int i = doubleHourIndex(hour);
-    // The translated format only when it takes these five arguments in this order.
-    const int n = std::snprintf(buffer, sizeof buffer, translateFormat(TIME_FORMAT), hour, minute, second,
-                                translateIn(DOUBLE_HOUR, earthlyBranch(i)), translateIn(ZODIAC_ANIMAL, zodiacAnimal(i)));
-    return n < 0 ? std::string() : buffer;
+    const int n = std::snprintf(buffer, sizeof buffer, format ? format : TIME_FORMAT, hour, minute, second,
+                                words.textIn(DOUBLE_HOUR, earthlyBranch(i)), words.textIn(ZODIAC_ANIMAL, zodiacAnimal(i)));
+    return TimeDialog{words.text(TIME_DIALOG_TITLE), n < 0 ? std::string() : buffer};
 }

@@ -5,32 +5,17 @@
 
 #include "shell/translate.h"
 
-struct DialogText {
-    const char* title; // UTF-8
-    const char* text;  // UTF-8
-};
 
 // The built-in texts are the message ids of the catalogues (po/); they are shown as they are
 // wherever no translation applies (the C locale, Chinese, a missing catalogue).
 
-// The asterisk key's dialog: the key help, or a game's hint (each screen names its own).
+// The asterisk key's dialog: the key help, or a game's hint (each game's folder holds its own,
+// games/<game>/hint.h, and its screen entry names it).
 inline constexpr DialogText KEY_HELP_DIALOG = {
     // TRANSLATORS: Title of the key help dialog (the * key).
     N_("帮助信息"),
     // TRANSLATORS: The key help: the handset's keys, with the desktop keys that stand for them.
     N_("摇杆及2,4,5,6,8控制上下左右确认/暂停\n左软键:重新开始\n右软键:主菜单\n*:本帮助信息 0:查看时间 #:关于 挂机键:退出"),
-};
-inline constexpr DialogText PBOX_HINT_DIALOG = {
-    // TRANSLATORS: Title of a game's hint dialog (the * key in PBox and Mine).
-    N_("提示"),
-    // TRANSLATORS: PBox hint: replaying the level, then taking a step back and making it again
-    // (U or Ctrl+Z, Y or Ctrl+Y).
-    N_("退格键(删除键):重玩本关\nU/Ctrl+Z:撤销 Y/Ctrl+Y:重做"),
-};
-inline constexpr DialogText MINE_HINT_DIALOG = {
-    N_("提示"),
-    // TRANSLATORS: Mine hint.
-    N_("退格键(删除键):标记为有雷"),
 };
 
 // The number-sign key's dialog.
@@ -53,5 +38,11 @@ const char* zodiacAnimal(int index);
 
 // TRANSLATORS: Title of the time dialog (the 0 key).
 constexpr const char* TIME_DIALOG_TITLE = N_("当前时间:");
-// "%2d时%2d分%2d秒 %s(%s)" with the double-hour name and its animal, in the player's language.
-std::string timeText(int hour, int minute, int second);
+// The time dialog: its title and "%2d时%2d分%2d秒 %s(%s)" with the double-hour name and its animal,
+// in the player's language. When the translated format is refused (it would read other
+// arguments, or a width or precision above 9) the whole dialog keeps its built-in texts.
+struct TimeDialog {
+    const char* title;
+    std::string text;
+};
+TimeDialog timeDialog(const Translator& translator, int hour, int minute, int second);

@@ -9,29 +9,29 @@ ScreenRecord::~ScreenRecord()
         entry_->destroy(record_);
 }
 
-bool ScreenRecord::create()
+bool ScreenRecord::create(Random& random)
 {
     if (!record_)
-        record_ = entry_->create();
+        record_ = entry_->create(random);
     return record_ != nullptr;
 }
 
-void ScreenRecord::reset()
+void ScreenRecord::reset(Random& random)
 {
     if (record_)
-        entry_->reset(record_);
+        entry_->reset(record_, random);
 }
 
-void ScreenRecord::handleCommand(Command command)
+void ScreenRecord::handleCommand(Command command, Random& random)
 {
     if (record_)
-        entry_->handleCommand(record_, command);
+        entry_->handleCommand(record_, command, random);
 }
 
-void ScreenRecord::tick()
+void ScreenRecord::tick(Random& random)
 {
     if (record_)
-        entry_->tick(record_);
+        entry_->tick(record_, random);
 }
 
 uint64_t ScreenRecord::quietTicks() const
@@ -39,22 +39,22 @@ uint64_t ScreenRecord::quietTicks() const
     return record_ ? entry_->quietTicks(record_) : 0;
 }
 
-void ScreenRecord::skipTicks(uint64_t n)
+void ScreenRecord::skipTicks(uint64_t n, Random& random)
 {
     if (record_)
-        entry_->skipTicks(record_, n);
+        entry_->skipTicks(record_, n, random);
 }
 
-void ScreenRecord::paint(Painter& painter) const
+void ScreenRecord::paint(Painter& painter, Random& random) const
 {
     if (record_)
-        entry_->paint(record_, painter);
+        entry_->paint(record_, painter, random);
 }
 
-void ScreenRecord::focusLost()
+void ScreenRecord::focusLost(Random& random)
 {
     if (record_)
-        entry_->focusLost(record_);
+        entry_->focusLost(record_, random);
 }
 
 bool ScreenRecord::isFinished() const

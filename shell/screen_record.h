@@ -20,16 +20,16 @@ public:
 
     const ScreenEntry& entry() const { return *entry_; }
     // Creates (and resets) the record unless there is one; false when memory ran out.
-    bool create();
+    bool create(Random& random);
 
     // The operations of the entry; each does nothing (or answers false / "") without a record.
-    void reset();
-    void handleCommand(Command command);
-    void tick();
+    void reset(Random& random);
+    void handleCommand(Command command, Random& random);
+    void tick(Random& random);
     uint64_t quietTicks() const;
-    void skipTicks(uint64_t n);
-    void paint(Painter& painter) const;
-    void focusLost();
+    void skipTicks(uint64_t n, Random& random);
+    void paint(Painter& painter, Random& random) const;
+    void focusLost(Random& random);
     bool isFinished() const;
     bool needsRepaint() const;
     void setNeedsRepaint(bool wanted);

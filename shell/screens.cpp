@@ -1,29 +1,14 @@
-// The one list of screens. Adding a screen: its folder under games/, its ScreenId, one entry here.
+// The table of screens as the shell reads it: the entries of SCREEN_TABLE (shell/screen_table.h) in an array.
 #include "shell/screens.h"
 
-#include "games/block/block.h"
-#include "games/block/invariants.h"
-#include "games/color/color.h"
-#include "games/color/invariants.h"
-#include "games/mine/invariants.h"
-#include "games/mine/mine.h"
-#include "games/pbox/invariants.h"
-#include "games/pbox/pbox.h"
-#include "games/snake/invariants.h"
-#include "games/snake/snake.h"
-#include "menu/invariants.h"
-#include "menu/menu.h"
+#include <array>
+
+#include "shell/screen_table.h"
 
 namespace {
 
-constexpr ScreenEntry SCREENS[] = {
-    screenEntry<MainMenu, FocusLoss::Nothing>(SCREEN_MENU, "menu", KEY_HELP_DIALOG),
-    screenEntry<BlockGame, FocusLoss::Pause>(SCREEN_BLOCK, "block", KEY_HELP_DIALOG),
-    screenEntry<SnakeGame, FocusLoss::Pause, releaseBody>(SCREEN_SNAKE, "snake", KEY_HELP_DIALOG),
-    screenEntry<ColorScreen, FocusLoss::Nothing>(SCREEN_COLOR, "color", KEY_HELP_DIALOG),
-    screenEntry<PBoxGame, FocusLoss::Nothing>(SCREEN_PBOX, "pbox", PBOX_HINT_DIALOG, HistoryKeys::Taken),
-    screenEntry<MineGame, FocusLoss::Nothing>(SCREEN_MINE, "mine", MINE_HINT_DIALOG),
-};
+constexpr auto SCREENS = std::apply(
+    [](const auto&... typed) { return std::array<ScreenEntry, sizeof...(typed)>{typed.entry...}; }, SCREEN_TABLE);
 
 constexpr bool inScreenIdOrder()
 {

@@ -27,7 +27,7 @@ private:
     Shell& shell_;
 };
 
-Shell::Shell(ShellHost& host) : host_(host)
+Shell::Shell(ShellHost& host, TranslateFunction translation) : host_(host), translator_(translation)
 {
     const std::span<const ScreenEntry> table = screenTable();
     screens_.reserve(table.size());
@@ -37,7 +37,7 @@ Shell::Shell(ShellHost& host) : host_(host)
         largestRecord = std::max(largestRecord, entry.recordSize);
     }
     recordBeforeInput_.reserve(largestRecord);
-    if (!screens_[SCREEN_MENU].create())
+    if (!screens_[SCREEN_MENU].create(random_))
         throw std::bad_alloc();
 }
 
@@ -68,7 +68,7 @@ void Shell::restartTicks()
         return;
     ScreenRecord& screen = showing();
     if (n <= quietTicks()) {
-        screen.skipTicks(n);
+        screen.skipTicks(n, random_);
         // The repaints they asked for would have drawn the picture shown: as if done, and none
         // now, where it would come after the input (and show it a tick early).
         screen.setNeedsRepaint(false);
@@ -77,7 +77,7 @@ void Shell::restartTicks()
     // Not reached (a host leaves out no more than it was told, and nothing changes the screen
     // before this), but should it happen the ticks are played one by one.
     for (uint64_t i = 0; i < n; ++i) {
-        screen.tick();
+        screen.tick(random_);
         if (screen.needsRepaint())
             host_.requestRepaint();
     }
@@ -151,7 +151,7 @@ void Shell::click(int x, int y, bool secondary)
 void Shell::dispatch(Command command)
 {
     ScreenRecord& screen = showing();
-    screen.handleCommand(command);
+    screen.handleCommand(command, random_);
     MainMenu* menu = screen.as<MainMenu>();
     if (!menu)
         return;
@@ -169,12 +169,12 @@ void Shell::launch(int entry)
     if (entry <= SCREEN_MENU || entry >= screenCount())
         return;
     ScreenRecord& game = screens_[entry];
-    if (!game.create()) {
+    if (!game.create(random_)) {
         std::fprintf(stderr, "pelmora: out of memory, cannot start the game\n");
         return;
     }
     if (game.isFinished())
-        game.reset();
+        game.reset(random_);
     // Also after a restart: Block's reset clears the flag, and the menu would otherwise stay
     // on screen over the running game until its first step.
     game.setNeedsRepaint(true);
@@ -190,7 +190,7 @@ void Shell::timerTick()
 {
     restartTicks();
     const bool quiet = quietTicks() > 0;
-    showing().tick();
+    showing().tick(random_);
     // A tick that was not quiet may have changed what shows: so it stays until it is painted.
     if (!quiet)
         pictureCurrent_ = false;
@@ -202,13 +202,13 @@ void Shell::timerTick()
 void Shell::focusLost()
 {
     const Input input(*this);
-    showing().focusLost();
+    showing().focusLost(random_);
 }
 
 void Shell::paint(Painter& painter)
 {
     ScreenRecord& screen = showing();
-    screen.paint(painter);
+    screen.paint(painter, random_);
     screen.setNeedsRepaint(false);
     pictureCurrent_ = true;
     stopTicksIfQuiet();
@@ -217,16 +217,15 @@ void Shell::paint(Painter& painter)
 void Shell::openDialog(const DialogText& dialog)
 {
     dialogOpen_ = true;
-    host_.openDialog(translate(dialog.title), translate(dialog.text));
+    host_.openDialog(translator_.text(dialog.title), translator_.text(dialog.text));
 }
 
 void Shell::openTimeDialog()
 {
     const LocalTime t = host_.currentTime();
-    // timeText is in the player's language already.
-    const std::string text = timeText(t.hour, t.minute, t.second);
+    const TimeDialog dialog = timeDialog(translator_, t.hour, t.minute, t.second);
     dialogOpen_ = true;
-    host_.openDialog(translate(TIME_DIALOG_TITLE), text.c_str());
+    host_.openDialog(dialog.title, dialog.text.c_str());
 }
 
 void Shell::answerDialog(int code)

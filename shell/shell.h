@@ -11,7 +11,8 @@
 
 class Shell {
 public:
-    explicit Shell(ShellHost& host);
+    // `translation`: the host's lookup of the dialogs' texts (null: the built-in texts).
+    explicit Shell(ShellHost& host, TranslateFunction translation = nullptr);
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
@@ -69,6 +70,10 @@ public:
         return nullptr;
     }
     const MainMenu& menu() const { return *record<MainMenu>(); }
+    // The random sequence (for tests, checks and benchmarks that start a game from a chosen seed,
+    // or that compare it between two ways of playing).
+    Random& random() { return random_; }
+    const Random& random() const { return random_; }
 
 private:
     class Input;
@@ -88,6 +93,10 @@ private:
     void endDialog(int result);
 
     ShellHost& host_;
+    Translator translator_;
+    // This shell's one random sequence: boards, pieces, food, colours and the banners' circles
+    // draw from it in the order they happen, as a program that never seeds rand() would.
+    Random random_;
     std::vector<ScreenRecord> screens_;
     ScreenId currentScreen_ = SCREEN_MENU;
     bool levelKeysEnabled_ = false;

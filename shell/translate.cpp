@@ -1,11 +1,9 @@
-// The installed lookup, and the check that keeps a translated format from reading a wrong argument.
+// The shell's lookup, and the check that keeps a translated format from reading a wrong argument.
 #include "shell/translate.h"
 
 #include <cstring>
 
 namespace {
-
-TranslateFunction installed = nullptr;
 
 // The next conversion of a printf format from `p` on: its letter, or 0 at the end; '!' for one we refuse.
 char nextConversion(const char*& p)
@@ -19,13 +17,16 @@ char nextConversion(const char*& p)
         }
         while (*p && std::strchr("-+ #0", *p))
             ++p;
-        while (*p >= '0' && *p <= '9')
+        // One digit at most for the width and for the precision.
+        if (*p >= '0' && *p <= '9')
             ++p;
         if (*p == '.') {
             ++p;
-            while (*p >= '0' && *p <= '9')
+            if (*p >= '0' && *p <= '9')
                 ++p;
         }
+        if (*p >= '0' && *p <= '9')
+            return '!';
         if (*p == '*' || *p == '$' || *p == 'n')
             return '!';
         // Length modifiers would change the argument's type.
@@ -49,22 +50,12 @@ char nextConversion(const char*& p)
 
 } // namespace
 
-void setTranslator(TranslateFunction lookup)
+const char* Translator::textIn(const char* context, const char* msgid) const
 {
-    installed = lookup;
-}
-
-const char* translateIn(const char* context, const char* msgid)
-{
-    if (!installed || !msgid)
+    if (!lookup_ || !msgid)
         return msgid;
-    const char* found = installed(context, msgid);
+    const char* found = lookup_(context, msgid);
     return found && *found ? found : msgid;
-}
-
-const char* translate(const char* msgid)
-{
-    return translateIn(nullptr, msgid);
 }
 
 bool sameFormatArguments(const char* reference, const char* candidate)
@@ -79,8 +70,8 @@ bool sameFormatArguments(const char* reference, const char* candidate)
     }
 }
 
-const char* translateFormat(const char* msgid)
+const char* Translator::checkedFormat(const char* msgid) const
 {
-    const char* translated = translate(msgid);
-    return translated != msgid && sameFormatArguments(msgid, translated) ? translated : msgid;
+    const char* translated = text(msgid);
+    return translated != msgid && sameFormatArguments(msgid, translated) ? translated : nullptr;
 }

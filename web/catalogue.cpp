@@ -21,15 +21,16 @@ const char* lookUp(const char* context, const char* msgid)
 
 } // namespace
 
-void useBrowserTranslations()
+TranslateFunction browserTranslation()
 {
-    setTranslator(lookUp);
+    return lookUp;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int pelmora_use_catalogue(const uint8_t* bytes, int size)
 {
     if (size < 0 || !catalogue.load(bytes, std::size_t(size))) {
-        std::fprintf(stderr, "pelmora: the dialog catalogue is damaged; dialogs keep their built-in texts\n");
+        std::fprintf(stderr, "pelmora: the dialog catalogue is refused (%s); dialogs keep their built-in texts\n",
+                     size < 0 ? "no bytes" : catalogue.refusal());
         return 0;
     }
     return 1;

@@ -127,8 +127,7 @@ EMSCRIPTEN_KEEPALIVE void pelmora_start()
     if (host)
         return;
     host = new WebHost();
-    useBrowserTranslations();
-    host->shell = std::make_unique<Shell>(*host);
+    host->shell = std::make_unique<Shell>(*host, browserTranslation());
     host->requestRepaint();
     host->settle();
 }

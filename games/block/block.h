@@ -26,10 +26,10 @@ struct BlockGame {
     bool needsRepaint;
 };
 
-void reset(BlockGame& game);
-void handleCommand(BlockGame& game, Command command);
-void tick(BlockGame& game);
-void paint(const BlockGame& game, Painter& painter);
+void reset(BlockGame& game, Random& random);
+void handleCommand(BlockGame& game, Command command, Random& random);
+void tick(BlockGame& game, Random& random);
+void paint(const BlockGame& game, Painter& painter, Random& random);
 
 // How many of the next ticks change nothing that shows: those before the next step, or all
 // until the next key while the game is paused or over (its steps then do nothing).
@@ -38,7 +38,7 @@ uint64_t quietTicks(const BlockGame& game);
 void skipTicks(BlockGame& game, uint64_t n);
 
 // One step of the fall: locking, row removal, scoring, level, end of game, queued drops.
-void gravityStep(BlockGame& game);
+void gravityStep(BlockGame& game, Random& random);
 
 // Points for removing 1 to 4 rows in one lock (0 for any other count).
 int32_t pointsForRows(int rows);

@@ -31,7 +31,7 @@ void drawLabel(Painter& painter, int x, int y, std::string_view text)
 
 }  // namespace
 
-void paint(const BlockGame& game, Painter& painter)
+void paint(const BlockGame& game, Painter& painter, Random& random)
 {
     painter.setPen(RGB_WHITE);
     painter.drawRect(8, 18, 160, 284);
@@ -57,5 +57,5 @@ void paint(const BlockGame& game, Painter& painter)
     drawLabel(painter, 176, 189, "Level");
     drawLabel(painter, 184, 219, formatInt(game.level, 3).view());
 
-    drawStatusOverlay(painter, game.state, BLOCK_BANNER_ANCHORS);
+    drawStatusOverlay(painter, game.state, BLOCK_BANNER_ANCHORS, random);
 }

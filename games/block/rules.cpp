@@ -16,7 +16,7 @@ int32_t pointsForRows(int rows)
     }
 }
 
-void reset(BlockGame& game)
+void reset(BlockGame& game, Random& random)
 {
     // queuedDrops survives a restart: drops asked for just before it fall in the new game.
     game.needsRepaint = false;
@@ -36,8 +36,8 @@ void reset(BlockGame& game)
 
     // The order of these two draws is part of the shared random sequence. The preview keeps
     // its rotation from before (0 in a new record); the first piece is always the L.
-    game.next.shape = nextRandom() % SHAPE_COUNT;
-    game.current.rotation = nextRandom() % ROTATION_COUNT;
+    game.next.shape = random.next() % SHAPE_COUNT;
+    game.current.rotation = random.next() % ROTATION_COUNT;
     fillPiece(game.current);
     fillPiece(game.next);
 
@@ -78,7 +78,7 @@ static bool topRowOccupied(const BlockWell& well)
     return false;
 }
 
-static void lockCurrentPiece(BlockGame& game)
+static void lockCurrentPiece(BlockGame& game, Random& random)
 {
     for (const BlockCell& cell : game.current.cells)
         if (cell.filled == 1 && cell.column >= 0 && cell.column < WELL_COLUMNS && cell.row >= 0 && cell.row < WELL_ROWS)
@@ -86,8 +86,8 @@ static void lockCurrentPiece(BlockGame& game)
 
     copyPiece(game.current, game.next);
     game.current.landed = 0;
-    game.next.shape = nextRandom() % SHAPE_COUNT;
-    game.next.rotation = nextRandom() % ROTATION_COUNT;
+    game.next.shape = random.next() % SHAPE_COUNT;
+    game.next.rotation = random.next() % ROTATION_COUNT;
     fillPiece(game.next);
 
     const int rows = removeFullRows(game.well);
@@ -102,27 +102,27 @@ static void lockCurrentPiece(BlockGame& game)
 }
 
 // One row down, or the lock of a piece that was already resting.
-static void fallOneRow(BlockGame& game)
+static void fallOneRow(BlockGame& game, Random& random)
 {
     movePiece(game.current, game.well, MOVE_DOWN);
     if (game.current.landed == 1)
-        lockCurrentPiece(game);
+        lockCurrentPiece(game, random);
 }
 
-void gravityStep(BlockGame& game)
+void gravityStep(BlockGame& game, Random& random)
 {
-    fallOneRow(game);
+    fallOneRow(game, random);
     // Every queued drop is used up here, so one repaint shows the piece after all of them.
     while (game.queuedDrops > 0) {
         --game.queuedDrops;
         if (game.state == STATE_GAME_OVER || game.state == STATE_PAUSED)
             continue;
-        fallOneRow(game);
+        fallOneRow(game, random);
         game.needsRepaint = true;
     }
 }
 
-void tick(BlockGame& game)
+void tick(BlockGame& game, Random& random)
 {
     if (!countTowardsStep(game.tickCount, game.level))
         return;
@@ -130,7 +130,7 @@ void tick(BlockGame& game)
     if (game.state == STATE_LEVEL_UP || game.state == STATE_WON)
         game.needsRepaint = true;
     if (game.state == STATE_RUNNING) {
-        gravityStep(game);
+        gravityStep(game, random);
         game.needsRepaint = true;
     }
 }
@@ -145,7 +145,7 @@ void skipTicks(BlockGame& game, uint64_t n)
     skipCountedTicks(game.tickCount, ticksPerStep(game.level), n);
 }
 
-void handleCommand(BlockGame& game, Command command)
+void handleCommand(BlockGame& game, Command command, Random& random)
 {
     const bool stopped = game.state == STATE_WON || game.state == STATE_GAME_OVER || game.state == STATE_PAUSED;
     if (stopped && isDirection(command))
@@ -172,7 +172,7 @@ void handleCommand(BlockGame& game, Command command)
         game.moveCode = MOVE_RIGHT;
         break;
     case CMD_RESTART:
-        reset(game);  // leaves MOVE_DOWN, so the new first piece moves down one row at once
+        reset(game, random);  // leaves MOVE_DOWN, so the new first piece moves down one row at once
         break;
     case CMD_SELECT:
         if (game.state != STATE_WON && game.state != STATE_GAME_OVER)

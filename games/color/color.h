@@ -27,7 +27,7 @@ enum class SpeedDirection { Forward, Back };
 
 void reset(ColorScreen& screen);
 void handleCommand(ColorScreen& screen, Command command);
-void tick(ColorScreen& screen);
+void tick(ColorScreen& screen, Random& random);
 void paint(const ColorScreen& screen, Painter& painter);
 
 // How many of the next ticks change nothing that shows: those before the next colour change and
@@ -35,7 +35,7 @@ void paint(const ColorScreen& screen, Painter& painter);
 // (the colour still changes and draws its random numbers at the pace, but nothing shows it).
 uint64_t quietTicks(const ColorScreen& screen);
 // The same as n ticks (any n), with one real tick per colour change or message tick.
-void skipTicks(ColorScreen& screen, uint64_t n);
+void skipTicks(ColorScreen& screen, uint64_t n, Random& random);
 
 // Moves the speed one place in the cyclic speed order and shows the message afresh.
 void cycleSpeed(ColorScreen& screen, SpeedDirection direction);

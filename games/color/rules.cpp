@@ -18,9 +18,9 @@ int speedIndex(int32_t speed)
 }
 
 // One colour component, 0 to 254.
-uint8_t randomComponent()
+uint8_t randomComponent(Random& random)
 {
-    return static_cast<uint8_t>(nextRandom() % 255);
+    return static_cast<uint8_t>(random.next() % 255);
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void handleCommand(ColorScreen& screen, Command command)
     }
 }
 
-void tick(ColorScreen& screen)
+void tick(ColorScreen& screen, Random& random)
 {
     screen.tickCount += 1;
     if (screen.messageCountdown != 0) {
@@ -76,9 +76,9 @@ void tick(ColorScreen& screen)
     if (screen.tickCount >= screen.speed) {
         screen.tickCount = 0;
         // Red, green, blue in this order.
-        const uint8_t red = randomComponent();
-        const uint8_t green = randomComponent();
-        const uint8_t blue = randomComponent();
+        const uint8_t red = randomComponent(random);
+        const uint8_t green = randomComponent(random);
+        const uint8_t blue = randomComponent(random);
         screen.color = Rgb{red, green, blue};
         screen.needsRepaint = true;
     }
@@ -94,7 +94,7 @@ uint64_t quietTicks(const ColorScreen& screen)
     return std::min(beforeColour, uint64_t(std::max(0, screen.messageCountdown - 1)));
 }
 
-void skipTicks(ColorScreen& screen, uint64_t n)
+void skipTicks(ColorScreen& screen, uint64_t n, Random& random)
 {
     while (n > 0) {
         // Without a message, the ticks before the one that changes the colour only count.
@@ -103,7 +103,7 @@ void skipTicks(ColorScreen& screen, uint64_t n)
         screen.tickCount += int32_t(counted);
         n -= counted;
         if (n > 0) {
-            tick(screen);
+            tick(screen, random);
             n -= 1;
         }
     }

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-void setUpBoard(MineGame& game, int32_t n)
+void setUpBoard(MineGame& game, int32_t n, Random& random)
 {
     if (n == 2) {
         game.boardSize = MINE_LEVEL2_SIZE;
@@ -22,19 +22,19 @@ void setUpBoard(MineGame& game, int32_t n)
             game.values[c][r] = 0;
             game.cover[c][r] = COVER_HIDDEN;
         }
-    placeMines(game);
+    placeMines(game, random);
     countNeighbours(game);
 }
 
-void placeMines(MineGame& game)
+void placeMines(MineGame& game, Random& random)
 {
     // Both draws are reduced by boardSize - 1, so the last column and row stay free of
     // mines; the draws and their order are part of the shared random sequence.
     const int32_t span = game.boardSize - 1;
     int32_t placed = 0;
     while (placed < game.mineCount) {
-        const int32_t column = nextRandom() % span;
-        const int32_t row = nextRandom() % span;
+        const int32_t column = random.next() % span;
+        const int32_t row = random.next() % span;
         if (game.values[column][row] != MINE) {
             game.values[column][row] = MINE;
             ++placed;

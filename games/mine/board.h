@@ -5,11 +5,11 @@
 
 // Sets size, mine count and level for level n (2 gives 14 x 14, anything else 9 x 9),
 // clears marks, homes the cursor and deals a fresh board. Leaves `state` alone.
-void setUpBoard(MineGame& game, int32_t n);
+void setUpBoard(MineGame& game, int32_t n, Random& random);
 
 // Places mineCount mines with two random draws per try (column, then row), each
 // % (boardSize - 1); a try on a cell that already holds a mine is drawn again.
-void placeMines(MineGame& game);
+void placeMines(MineGame& game, Random& random);
 
 // Gives every cell without a mine the number of mines among its on-board neighbours.
 void countNeighbours(MineGame& game);

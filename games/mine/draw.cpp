@@ -37,7 +37,7 @@ void drawCell(Painter& painter, int32_t cover, int32_t value, int x, int y)
 
 } // namespace
 
-void paint(const MineGame& game, Painter& painter)
+void paint(const MineGame& game, Painter& painter, Random& random)
 {
     const int side = CELL_PITCH * game.boardSize;
     const int x0 = mineBoardLeft(game.boardSize);
@@ -61,5 +61,5 @@ void paint(const MineGame& game, Painter& painter)
     line.appendInt(game.level, 3);
     painter.drawText(50, y0 - 34, 160, 22, line.view());
 
-    drawStatusOverlay(painter, game.state, MINE_BANNER_ANCHORS);
+    drawStatusOverlay(painter, game.state, MINE_BANNER_ANCHORS, random);
 }

@@ -44,10 +44,10 @@ struct MineGame {
     bool needsRepaint;
 };
 
-void reset(MineGame& game);
-void handleCommand(MineGame& game, Command command);
+void reset(MineGame& game, Random& random);
+void handleCommand(MineGame& game, Command command, Random& random);
 void tick(MineGame& game);
-void paint(const MineGame& game, Painter& painter);
+void paint(const MineGame& game, Painter& painter, Random& random);
 // A click on a cell of the board: the arrows that bring the cursor there, then CMD_SELECT
 // (open) for the primary button or CMD_BACK (mark or unmark) for the secondary one; while
 // LEVEL UP shows, any key. Nothing off the board or once the game is over or won.

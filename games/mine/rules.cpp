@@ -67,15 +67,15 @@ void applyWinTest(MineGame& game)
 
 } // namespace
 
-void reset(MineGame& game)
+void reset(MineGame& game, Random& random)
 {
     game.level = 1;
     game.state = STATE_RUNNING;
-    setUpBoard(game, 1);
+    setUpBoard(game, 1, random);
     game.needsRepaint = true;
 }
 
-void handleCommand(MineGame& game, Command command)
+void handleCommand(MineGame& game, Command command, Random& random)
 {
     const bool finished = game.state == STATE_WON || game.state == STATE_GAME_OVER;
     if (finished && isCursorOrMark(command))
@@ -83,7 +83,7 @@ void handleCommand(MineGame& game, Command command)
     if (game.state == STATE_LEVEL_UP) {
         // Any key deals the next level's board; it shows with the next paced repaint.
         game.state = STATE_RUNNING;
-        setUpBoard(game, game.level);
+        setUpBoard(game, game.level, random);
         return;
     }
 
@@ -105,7 +105,7 @@ void handleCommand(MineGame& game, Command command)
             game.cursorColumn += 1;
         break;
     case CMD_RESTART:
-        reset(game);
+        reset(game, random);
         break;
     case CMD_SELECT:
         openCursorCell(game);
@@ -115,11 +115,11 @@ void handleCommand(MineGame& game, Command command)
         break;
     case CMD_LEVEL_UP:
         if (game.state != STATE_GAME_OVER && game.level == 1)
-            setUpBoard(game, 2);
+            setUpBoard(game, 2, random);
         break;
     case CMD_LEVEL_DOWN:
         if (game.state != STATE_GAME_OVER && game.level == 2)
-            setUpBoard(game, 1);
+            setUpBoard(game, 1, random);
         break;
     default:
         break;

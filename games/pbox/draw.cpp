@@ -40,7 +40,7 @@ void drawCell(Painter& painter, int x, int y, int32_t kind)
     }
 }
 
-void paint(const PBoxGame& game, Painter& painter)
+void paint(const PBoxGame& game, Painter& painter, Random& random)
 {
     painter.setPen(RGB_WHITE);
     painter.drawRect(6, 46, 227, 227);
@@ -59,5 +59,5 @@ void paint(const PBoxGame& game, Painter& painter)
     line.appendInt(game.level, 3);
     painter.drawText(95, 17, 80, 22, line.view());
 
-    drawStatusOverlay(painter, game.state, PBOX_BANNER_ANCHORS);
+    drawStatusOverlay(painter, game.state, PBOX_BANNER_ANCHORS, random);
 }

@@ -38,7 +38,7 @@ constexpr BannerAnchors PBOX_BANNER_ANCHORS{57, 80, 100, 80, 80};
 void reset(PBoxGame& game);
 void handleCommand(PBoxGame& game, Command command);
 void tick(PBoxGame& game);
-void paint(const PBoxGame& game, Painter& painter);
+void paint(const PBoxGame& game, Painter& painter, Random& random);
 
 // How many of the next ticks change nothing that shows: all until the next key, since the paced
 // repaints draw the same picture, unless a banner with circles shows (level up, won), whose

@@ -7,7 +7,7 @@ bool buildInitialBody(SnakeGame& game)
 {
     const int32_t y = game.originY + 3 * SNAKE_CELL;
     for (int column = 2; column <= 4; ++column) {
-        SnakeSegment* segment = allocateSegment();
+        SnakeSegment* segment = allocateSegment(game);
         if (!segment) {
             game.state = STATE_GAME_OVER;
             return false;
@@ -63,15 +63,15 @@ bool headOnBody(const SnakeGame& game)
     return false;
 }
 
-void releaseBody(SnakeGame& game)
+void release(SnakeGame& game)
 {
     SnakeSegment* segment = game.tail;
     while (segment) {
         SnakeSegment* next = segment == game.head ? nullptr : segment->next;
-        releaseSegment(segment);
+        releaseSegment(game, segment);
         segment = next;
     }
-    releaseSegment(game.food);
+    releaseSegment(game, game.food);
     game.tail = nullptr;
     game.head = nullptr;
     game.food = nullptr;

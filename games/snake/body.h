@@ -27,7 +27,7 @@ inline const SnakeSegment* nextTowardsHead(const SnakeGame& game, const SnakeSeg
 // Food cells (columns 0-12, rows 0-16) that no segment of the chain covers.
 int countFreeFoodCells(const SnakeGame& game);
 
-// Gives the game a new food on a free random cell: column nextRandom() % 13 then row nextRandom() % 17,
+// Gives the game a new food on a free random cell: column random.next() % 13 then row random.next() % 17,
 // drawn again while the cell is taken. With no free food cell there is nothing to eat
 // and the snake has filled the board: no food, the game is won. A failed allocation ends it.
-void placeFood(SnakeGame& game);
+void placeFood(SnakeGame& game, Random& random);

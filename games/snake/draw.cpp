@@ -22,7 +22,7 @@ void drawCell(Painter& painter, const SnakeSegment& segment)
 
 }
 
-void paint(const SnakeGame& game, Painter& painter)
+void paint(const SnakeGame& game, Painter& painter, Random& random)
 {
     drawBoardFrame(game, painter);
     painter.setPen(RGB_WHITE);
@@ -38,5 +38,5 @@ void paint(const SnakeGame& game, Painter& painter)
     status.appendInt(game.score, 5);
     painter.drawText(45, game.originY - 30, 180, 22, status.view());
 
-    drawStatusOverlay(painter, game.state, SNAKE_BANNER_ANCHORS);
+    drawStatusOverlay(painter, game.state, SNAKE_BANNER_ANCHORS, random);
 }

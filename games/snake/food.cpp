@@ -36,7 +36,7 @@ int countFreeFoodCells(const SnakeGame& game)
     return takenFoodCells(game).free;
 }
 
-void placeFood(SnakeGame& game)
+void placeFood(SnakeGame& game, Random& random)
 {
     const FoodCells cells = takenFoodCells(game);
     if (cells.free == 0) {
@@ -44,15 +44,15 @@ void placeFood(SnakeGame& game)
         game.state = STATE_WON;
         return;
     }
-    SnakeSegment* food = allocateSegment();
+    SnakeSegment* food = allocateSegment(game);
     if (!food) {
         game.state = STATE_GAME_OVER;
         return;
     }
     int column, row;
     do {
-        column = nextRandom() % SNAKE_FOOD_COLUMNS;
-        row = nextRandom() % SNAKE_FOOD_ROWS;
+        column = random.next() % SNAKE_FOOD_COLUMNS;
+        row = random.next() % SNAKE_FOOD_ROWS;
     } while (cells.taken[column][row]);
     food->x = game.originX + column * SNAKE_CELL;
     food->y = game.originY + row * SNAKE_CELL;

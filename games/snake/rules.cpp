@@ -9,11 +9,11 @@
 namespace {
 
 // Builds a fresh three-segment body and its food; stops at the first failed allocation.
-void rebuildBoard(SnakeGame& game)
+void rebuildBoard(SnakeGame& game, Random& random)
 {
-    releaseBody(game);
+    release(game);
     if (buildInitialBody(game))
-        placeFood(game);
+        placeFood(game, random);
 }
 
 // A quarter turn, accepted only across the present axis and after a plain move.
@@ -35,7 +35,7 @@ bool outsideBoard(const SnakeGame& game, int32_t x, int32_t y)
 
 // One move of the snake: eat what lies ahead, or hit the wall, or (looking at the
 // present head) the body, or move on.
-void step(SnakeGame& game)
+void step(SnakeGame& game, Random& random)
 {
     game.needsRepaint = true;
     if (!game.head) {
@@ -47,7 +47,7 @@ void step(SnakeGame& game)
     if (game.food && game.nextX == game.food->x && game.nextY == game.food->y) {
         growIntoFood(game);
         addFoodScore(game);
-        placeFood(game);
+        placeFood(game, random);
     } else if (outsideBoard(game, game.nextX, game.nextY) || headOnBody(game)) {
         game.state = STATE_GAME_OVER;
     } else {
@@ -59,7 +59,7 @@ void step(SnakeGame& game)
 
 }
 
-void reset(SnakeGame& game)
+void reset(SnakeGame& game, Random& random)
 {
     game.state = STATE_RUNNING;
     game.originX = SNAKE_ORIGIN_X;
@@ -71,12 +71,12 @@ void reset(SnakeGame& game)
     game.score = 0;
     game.level = 1;
     game.tickCount = 0;
-    rebuildBoard(game);
+    rebuildBoard(game, random);
     game.needsRepaint = true;
     game.stepsSinceTurn = 0;
 }
 
-void handleCommand(SnakeGame& game, Command command)
+void handleCommand(SnakeGame& game, Command command, Random& random)
 {
     const GameState state = game.state;
     if (isDirection(command) && (state == STATE_WON || state == STATE_GAME_OVER || state == STATE_PAUSED))
@@ -86,7 +86,7 @@ void handleCommand(SnakeGame& game, Command command)
         game.state = STATE_RUNNING;
         game.dx = SNAKE_CELL;
         game.dy = 0;
-        rebuildBoard(game);
+        rebuildBoard(game, random);
         return;
     }
     switch (command) {
@@ -94,7 +94,7 @@ void handleCommand(SnakeGame& game, Command command)
     case CMD_DOWN: turn(game, 0, SNAKE_CELL); break;
     case CMD_LEFT: turn(game, -SNAKE_CELL, 0); break;
     case CMD_RIGHT: turn(game, SNAKE_CELL, 0); break;
-    case CMD_RESTART: reset(game); break;
+    case CMD_RESTART: reset(game, random); break;
     case CMD_SELECT:
         if (state != STATE_GAME_OVER && state != STATE_WON)
             togglePause(game.state, game.pauseToggle);
@@ -112,7 +112,7 @@ void handleCommand(SnakeGame& game, Command command)
     game.needsRepaint = true;
 }
 
-void tick(SnakeGame& game)
+void tick(SnakeGame& game, Random& random)
 {
     if (!countTowardsStep(game.tickCount, game.level))
         return;
@@ -122,7 +122,7 @@ void tick(SnakeGame& game)
         return;
     }
     if (game.state == STATE_RUNNING)
-        step(game);
+        step(game, random);
 }
 
 uint64_t quietTicks(const SnakeGame& game)

@@ -1,44 +1,27 @@
-// Non-throwing segment allocation with counters and the armed-failure seam used by tests.
+// Non-throwing segment allocation, counted by the game's watch when a test gave it one.
 #include "games/snake/segment_allocator.h"
 
 #include <new>
 
-namespace {
-int allocationsUntilFailure = 0;
-long liveSegments = 0;
-long attempts = 0;
-}
-
-SnakeSegment* allocateSegment()
+SnakeSegment* allocateSegment(SnakeGame& game)
 {
-    ++attempts;
-    if (allocationsUntilFailure > 0 && --allocationsUntilFailure == 0)
-        return nullptr;
+    SegmentWatch* watch = game.watch;
+    if (watch) {
+        ++watch->attempts;
+        if (watch->allocationsUntilFailure > 0 && --watch->allocationsUntilFailure == 0)
+            return nullptr;
+    }
     SnakeSegment* segment = new (std::nothrow) SnakeSegment{};
-    if (segment)
-        ++liveSegments;
+    if (segment && watch)
+        ++watch->live;
     return segment;
 }
 
-void releaseSegment(SnakeSegment* segment)
+void releaseSegment(SnakeGame& game, SnakeSegment* segment)
 {
     if (!segment)
         return;
-    --liveSegments;
+    if (game.watch)
+        --game.watch->live;
     delete segment;
-}
-
-void failNthSegmentAllocation(int n)
-{
-    allocationsUntilFailure = n > 0 ? n : 0;
-}
-
-long liveSegmentCount()
-{
-    return liveSegments;
-}
-
-long segmentAllocationAttempts()
-{
-    return attempts;
 }

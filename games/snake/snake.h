@@ -27,6 +27,16 @@ constexpr int SNAKE_POINTS_PER_FOOD = 10;
 // Where the banner texts go on the Snake screen.
 constexpr BannerAnchors SNAKE_BANNER_ANCHORS{150, 80, 100, 80, 80};
 
+// A test's watch over one game's segments: those it holds, its allocation attempts, and an
+// allocation armed to fail. The game only counts into it; a game without one (the shell's) counts
+// nothing.
+struct SegmentWatch {
+    int allocationsUntilFailure = 0; // the n-th allocation from now fails (1: the next), once; 0: none
+    long live = 0;                   // segments handed out and not yet given back
+    long attempts = 0;               // allocation attempts, failed ones included
+    void failNthAllocation(int n) { allocationsUntilFailure = n > 0 ? n : 0; }
+};
+
 // The whole game. The body is a chain from `tail` along `next` to `head`; `food` is
 // not in the chain until eaten. The record owns every segment it points to.
 struct SnakeGame {
@@ -47,12 +57,13 @@ struct SnakeGame {
     int32_t stepsSinceTurn;  // plain moves since the last accepted turn
     GameState state;
     bool needsRepaint;
+    SegmentWatch* watch; // null but in tests; kept by reset
 };
 
-void reset(SnakeGame& game);
-void handleCommand(SnakeGame& game, Command command);
-void tick(SnakeGame& game);
-void paint(const SnakeGame& game, Painter& painter);
+void reset(SnakeGame& game, Random& random);
+void handleCommand(SnakeGame& game, Command command, Random& random);
+void tick(SnakeGame& game, Random& random);
+void paint(const SnakeGame& game, Painter& painter, Random& random);
 
 // How many of the next ticks change nothing that shows: those before the next step, or all
 // until the next key while the game is paused or over (its steps then do nothing).
@@ -61,4 +72,4 @@ uint64_t quietTicks(const SnakeGame& game);
 void skipTicks(SnakeGame& game, uint64_t n);
 
 // Frees every segment the game holds (body and food) and leaves it without either.
-void releaseBody(SnakeGame& game);
+void release(SnakeGame& game);

@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 # Every catalogue holds every text of the sources, translated, and passes msgfmt's checks.
 (cd "$source" && xgettext --from-code=UTF-8 --language=C++ --keyword=N_ --keyword=C_:1c,2 --no-location \
-  --output="$dir/pelmora.pot" shell/dialogs.h shell/dialogs.cpp web/page_texts.cpp) || fail "xgettext"
+  --output="$dir/pelmora.pot" shell/dialogs.h shell/dialogs.cpp games/*/hint.h web/page_texts.cpp) || fail "xgettext"
 for po in "$source"/po/*.po; do
   msgcmp "$po" "$dir/pelmora.pot" 2>"$dir/cmp" || fail "$(basename "$po") lacks texts: $(cat "$dir/cmp")"
   stats=$(LC_ALL=C msgfmt --check --statistics -o /dev/null "$po" 2>&1) || fail "$(basename "$po"): $stats"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/random.h"
+#include "unit/test_random.h"
 #include "games/pbox/solver.h"
 #include "painter_pair.h"
 #include "platform/picture_image.h"
@@ -32,7 +32,6 @@ public:
 
     void play(const ReplayScript& script)
     {
-        seedRandom(1);
         Shell shell(*this);
         repaintIfPending(shell);
         for (const ReplayStep& step : script.steps) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/random.h"
+#include "unit/test_random.h"
 #include "games/block/piece.h"
 #include "replay/replay_harness.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/random.h"
+#include "unit/test_random.h"
 #include "replay/replay_harness.h"
 #include "unit/mine/deal_model.h"
 

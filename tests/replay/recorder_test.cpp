@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common/handset_keys.h"
-#include "common/random.h"
 #include "imageio/background.h"
 #include "render/frame.h"
 #include "replay/replay_harness.h"
@@ -103,7 +102,6 @@ class RecordingHost : public ShellHost {
 public:
     RecordingHost() : renderer_(blackPicture())
     {
-        seedRandom(1);
         shell_ = std::make_unique<Shell>(*this);
         repaint();
     }

@@ -1,5 +1,4 @@
 // In-process replay runs and pixel helpers for golden-frame tests.
-#include "common/random.h"
 #include "replay/replay_harness.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +38,6 @@ bool samePicture(const Picture& a, const Picture& b)
 ReplayResult play(const ReplayScript& script, const Picture& background, bool leaveOutQuietTicks)
 {
     ReplayResult result;
-    seedRandom(1);
     ReplayRunner runner(background);
     runner.leaveOutQuietTicks = leaveOutQuietTicks;
     result.status = runner.run(script, [&result](const std::string& name, const Picture& frame, std::string&) {

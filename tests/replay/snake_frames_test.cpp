@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "common/random.h"
+#include "unit/test_random.h"
 #include "replay/replay_harness.h"
 
 namespace {

@@ -13,7 +13,15 @@
 #include "shell/keymap.h"
 #include "fuzz/checked_session.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+// gcc says __SANITIZE_ADDRESS__, clang (before 15) only __has_feature(address_sanitizer): without
+// the second, a clang build kept ASan's 256 MiB quarantine of freed blocks, whose filling read as
+// 16 MiB of growth over a million ticks.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SOAK_ASAN_BUILD 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(SOAK_ASAN_BUILD)
 #define SOAK_UNDER_ASAN 1
 // A small quarantine of freed blocks (1 MiB, not 256), so the allocator's own reserve fills up
 // during the warm-up and does not read as growth afterwards.
@@ -93,7 +101,12 @@ struct Soak {
         } else if (k == 10) {
             std::uniform_int_distribution<int> x(-10, 250), y(-10, 330), button(0, 1);
             ++clicks;
-            if (const std::string why = session.click(x(random), y(random), button(random) == 1); !why.empty())
+            // Drawn in named steps: the order of a call's arguments is the compiler's choice, the
+            // seed's session must be the same with every compiler.
+            const int atX = x(random);
+            const int atY = y(random);
+            const bool secondary = button(random) == 1;
+            if (const std::string why = session.click(atX, atY, secondary); !why.empty())
                 fail(why);
         } else {
             std::uniform_int_distribution<int> pick(0, SESSION_KEY_COUNT - 2);

@@ -46,8 +46,7 @@ int main(int argc, char** argv)
         return argc == 2 ? 0 : 2;
     }
     // Dialogs in the language of LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as in the window.
-    if (bindDesktopCatalogues(argv[0]))
-        setTranslator(desktopTranslation);
+    const TranslateFunction translation = bindDesktopCatalogues(argv[0]) ? desktopTranslation : nullptr;
     const bool fromStdin = std::strcmp(argv[1], "-") == 0;
     const std::string source = fromStdin ? "standard input" : argv[1];
     const int fd = fromStdin ? STDIN_FILENO : ::open(argv[1], O_RDONLY | O_CLOEXEC | O_NOCTTY);
@@ -72,7 +71,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", script.error.c_str());
         return 2;
     }
-    ReplayRunner runner(loadBackground("gamebg.png"));
+    ReplayRunner runner(loadBackground("gamebg.png"), translation);
     runner.echo = true;
     return runner.run(script, [](const std::string& file, const Picture& frame, std::string& error) {
         return writePng(file, frame, error);

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-ReplayRunner::ReplayRunner(const Picture& background) : renderer_(background)
+ReplayRunner::ReplayRunner(const Picture& background, TranslateFunction translation) : renderer_(background)
 {
-    shell_ = std::make_unique<Shell>(*this);
+    shell_ = std::make_unique<Shell>(*this, translation);
     // The window draws the menu once when it is first shown.
     repaintIfPending();
 }

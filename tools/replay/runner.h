@@ -16,7 +16,8 @@ public:
     // could not be stored.
     using ShotSink = std::function<bool(const std::string& file, const Picture& frame, std::string& error)>;
 
-    explicit ReplayRunner(const Picture& background);
+    // `translation`: the dialogs' lookup handed to the shell (null: built-in texts).
+    explicit ReplayRunner(const Picture& background, TranslateFunction translation = nullptr);
     ~ReplayRunner() override;
 
     // Runs the steps; returns the exit status: 0, or 1 when a shot could not be written or the

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/random.h"
+#include "unit/test_random.h"
 #include "games/block/block.h"
 
 namespace blocktest {

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "common/random.h"
+#include "unit/test_random.h"
 #include "tests/unit/block/block_test_support.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/random.h"
+#include "unit/test_random.h"
 #include "common/recording_painter.h"
 #include "games/color/color.h"
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "common/random.h"
+#include "unit/test_random.h"
 #include "games/color/invariants.h"
 
 namespace {

@@ -17,18 +17,19 @@ TEST(RandomSequence, MatchesGlibcRandFromStartAndAfterReseeding)
     };
     const Case cases[] = {{false, 0}, {true, 1}, {true, 0}, {true, 7}, {true, 127773}, {true, 2147483646u},
                           {true, 2147483647u}, {true, 3000000000u}, {true, 4294967295u}};
+    Random random;
     for (const Case& c : cases) {
         if (c.reseed) {
             std::srand(c.seed);
-            seedRandom(c.seed);
+            random.seed(c.seed);
         } else {
-            // Both start as a program that never seeded: the first test to run sees this.
+            // Both start as a program that never seeded.
             std::srand(1);
-            seedRandom(1);
+            random = Random();
         }
         for (int i = 0; i < 100000; ++i) {
             const int expected = std::rand();
-            ASSERT_EQ(nextRandom(), expected) << "seed " << c.seed << ", draw " << i;
+            ASSERT_EQ(random.next(), expected) << "seed " << c.seed << ", draw " << i;
         }
     }
 }
@@ -36,15 +37,15 @@ TEST(RandomSequence, MatchesGlibcRandFromStartAndAfterReseeding)
 
 TEST(RandomSequence, KnownStartAndRange)
 {
-    seedRandom(1);
+    Random random;
     // The first numbers every glibc program that never seeds gets.
-    EXPECT_EQ(nextRandom(), 1804289383);
-    EXPECT_EQ(nextRandom(), 846930886);
-    EXPECT_EQ(nextRandom(), 1681692777);
-    seedRandom(0);
-    EXPECT_EQ(nextRandom(), 1804289383) << "seed 0 is taken as 1";
+    EXPECT_EQ(random.next(), 1804289383);
+    EXPECT_EQ(random.next(), 846930886);
+    EXPECT_EQ(random.next(), 1681692777);
+    random.seed(0);
+    EXPECT_EQ(random.next(), 1804289383) << "seed 0 is taken as 1";
     for (int i = 0; i < 10000; ++i) {
-        const int n = nextRandom();
+        const int n = random.next();
         ASSERT_GE(n, 0);
         ASSERT_LE(n, 2147483647);
     }
@@ -53,17 +54,27 @@ TEST(RandomSequence, KnownStartAndRange)
 // A state taken and given back replays the same numbers, whatever was drawn in between.
 TEST(RandomSequence, ARestoredStateDrawsTheSameNumbersAgain)
 {
-    seedRandom(5);
+    Random random(5);
     for (int i = 0; i < 40; ++i)
-        nextRandom();
-    const RandomState saved = randomState();
+        random.next();
+    const Random saved = random;
     std::vector<int> first;
     for (int i = 0; i < 100; ++i)
-        first.push_back(nextRandom());
-    EXPECT_FALSE(randomState() == saved);
-    restoreRandom(saved);
-    EXPECT_TRUE(randomState() == saved);
+        first.push_back(random.next());
+    EXPECT_FALSE(random == saved);
+    random = saved;
+    EXPECT_TRUE(random == saved);
     for (int i = 0; i < 100; ++i)
-        ASSERT_EQ(nextRandom(), first[size_t(i)]) << "draw " << i;
-    seedRandom(1);
+        ASSERT_EQ(random.next(), first[size_t(i)]) << "draw " << i;
+}
+
+// Each sequence goes on alone: drawing from one leaves another where it was.
+TEST(RandomSequence, TwoSequencesGoOnIndependently)
+{
+    Random a, b;
+    for (int i = 0; i < 1000; ++i)
+        a.next();
+    EXPECT_EQ(b.next(), 1804289383);
+    EXPECT_EQ(b.next(), 846930886);
+    EXPECT_FALSE(a == b);
 }

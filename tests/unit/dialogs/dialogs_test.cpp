@@ -112,7 +112,7 @@ class TimeDialogText : public ::testing::TestWithParam<TimeCase> {};
 TEST_P(TimeDialogText, RightAlignsNumbersInTwoPlacesThenNamesTheDoubleHour)
 {
     const TimeCase c = GetParam();
-    EXPECT_EQ(timeText(c.hour, c.minute, c.second), c.text);
+    EXPECT_EQ(timeDialog(Translator{}, c.hour, c.minute, c.second).text, c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(HoursThatMatter, TimeDialogText,

@@ -76,4 +76,77 @@ TEST(MoCatalogue, RefusesDamagedFiles)
     EXPECT_FALSE(catalogue.load(nullptr, 0));
 }
 
+// A little-endian .mo file of `count` entries whose keys and translations all name the one string
+// `shared` (or, with distinct, "k0", "k1" ... as keys), `padding` zero bytes at its end.
+std::vector<uint8_t> sharedStringCatalogue(uint32_t count, std::size_t sharedLength, bool distinct = false,
+                                           std::size_t padding = 0)
+{
+    std::vector<uint8_t> b;
+    auto word = [&b](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(uint8_t(v >> (8 * i)));
+    };
+    const uint32_t originals = 28, translations = originals + 8 * count;
+    const uint32_t strings = translations + 8 * count;
+    const uint32_t keys = strings + uint32_t(sharedLength) + 1;
+    for (uint32_t v : {0x950412deu, 0u, count, originals, translations, 0u, 0u})
+        word(v);
+    for (uint32_t i = 0; i < count; ++i) {
+        if (distinct) {
+            word(uint32_t(std::to_string(i).size()) + 1);
+            word(keys + i * 8);
+        } else {
+            word(uint32_t(sharedLength));
+            word(strings);
+        }
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        word(uint32_t(sharedLength));
+        word(strings);
+    }
+    b.insert(b.end(), sharedLength, uint8_t('x'));
+    b.push_back(0);
+    for (uint32_t i = 0; distinct && i < count; ++i) {
+        const std::string k = "k" + std::to_string(i);
+        b.insert(b.end(), k.begin(), k.end());
+        b.insert(b.end(), 8 - k.size(), 0);
+    }
+    b.insert(b.end(), padding, 0);
+    return b;
+}
+
+// Sizes are bounded: a file, its entries and the text they name together; a refused file leaves
+// the catalogue empty with a reason for the host's one line, never seconds or gigabytes of work.
+TEST(MoCatalogue, BoundsTheFileTheEntriesAndTheirText)
+{
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool loads;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"100 000 entries naming one 100 KB string", sharedStringCatalogue(100000, 100000), false,
+         "larger than 1 MiB"},
+        {"4097 small entries", sharedStringCatalogue(4097, 10, true), false, "more than 4096 entries"},
+        {"4096 entries naming one 100 KB string", sharedStringCatalogue(4096, 100000), false,
+         "more than 1 MiB of text"},
+        {"a file over 1 MiB", sharedStringCatalogue(2, 10, true, MoCatalogue::MAX_FILE_BYTES), false,
+         "larger than 1 MiB"},
+        {"4096 entries, one shared translation", sharedStringCatalogue(4096, 100, true), true, ""},
+    };
+    for (const Case& c : cases) {
+        MoCatalogue catalogue;
+        EXPECT_EQ(catalogue.load(c.bytes.data(), c.bytes.size()), c.loads) << c.what;
+        EXPECT_STREQ(catalogue.refusal(), c.refusal) << c.what;
+        EXPECT_EQ(catalogue.size(), c.loads ? 4096u : 0u) << c.what;
+    }
+    MoCatalogue catalogue;
+    const std::vector<uint8_t> many = sharedStringCatalogue(4096, 100, true);
+    ASSERT_TRUE(catalogue.load(many.data(), many.size()));
+    ASSERT_NE(catalogue.find(nullptr, "k4095"), nullptr);
+    EXPECT_EQ(std::string(catalogue.find(nullptr, "k4095")), std::string(100, 'x'));
+    EXPECT_EQ(catalogue.find(nullptr, "k4096"), nullptr);
+}
+
 } // namespace

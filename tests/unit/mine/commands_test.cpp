@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/random.h"
+#include "unit/test_random.h"
 #include "games/mine/board.h"
 #include "games/mine/mine.h"
 #include "mine_boards.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "common/random.h"
+#include "unit/test_random.h"
 #include "games/mine/mine.h"
 
 namespace mine_model {

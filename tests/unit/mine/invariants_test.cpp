@@ -5,7 +5,7 @@
 #include <functional>
 #include <random>
 
-#include "common/random.h"
+#include "unit/test_random.h"
 #include "games/mine/invariants.h"
 #include "games/mine/mine.h"
 #include "mine_boards.h"

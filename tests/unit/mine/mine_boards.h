@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "unit/test_random.h"
 #include "games/mine/mine.h"
 
 namespace mine_test {

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "common/random.h"
+#include "unit/test_random.h"
 #include "games/mine/board.h"
 #include "games/mine/mine.h"
 #include "deal_model.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "common/random.h"
+#include "unit/test_random.h"
 #include "games/mine/board.h"
 #include "games/mine/mine.h"
 

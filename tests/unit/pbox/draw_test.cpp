@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "common/random.h"
+#include "unit/test_random.h"
 #include "common/recording_painter.h"
 #include "tests/unit/pbox/pbox_boards.h"
 

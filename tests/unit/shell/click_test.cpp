@@ -26,7 +26,7 @@ TEST(MenuClick, EveryEntryFromEveryHighlightStartsItWithoutTouchingTheGesture)
 {
     for (int from = 1; from <= 5; ++from) {
         for (int entry = 1; entry <= 5; ++entry) {
-            const MenuEntryBoxes& e = MENU_ENTRY_BOXES[entry - 1];
+            const MenuEntry& e = menuEntry(entry);
             for (Box b : {Box{e.frameX, e.frameY, MENU_FRAME_SIZE, MENU_FRAME_SIZE},
                           Box{e.labelX, e.labelY, MENU_LABEL_WIDTH - 1, MENU_LABEL_HEIGHT}}) {
                 for (auto [x, y] : cornersAndCentre(b)) {
@@ -78,7 +78,7 @@ protected:
     Shell shell{host};
     void clickEntry(int entry)
     {
-        const MenuEntryBoxes& e = MENU_ENTRY_BOXES[entry - 1];
+        const MenuEntry& e = menuEntry(entry);
         shell.click(e.frameX + 25, e.frameY + 25, false);
     }
 };

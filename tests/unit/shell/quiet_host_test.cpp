@@ -102,7 +102,7 @@ struct Played {
     std::vector<std::vector<PaintOp>> pictures; // after every event
     std::vector<std::vector<unsigned char>> records; // every screen's fields at the end
     std::vector<std::vector<int32_t>> snakeCells;
-    RandomState random{};
+    Random random;
     std::string output;
     long ticks = 0;
     long ticksLeftOut = 0;
@@ -110,7 +110,6 @@ struct Played {
 
 Played play(const Session& session, bool leaveOutQuietTicks)
 {
-    seedRandom(1);
     PaintingHost host(leaveOutQuietTicks);
     Played played;
     for (const SessionEvent& event : session) {
@@ -138,7 +137,7 @@ Played play(const Session& session, bool leaveOutQuietTicks)
         }
         played.records.push_back(std::move(bytes));
     }
-    played.random = randomState();
+    played.random = host.shell.random();
     played.output = host.output;
     played.ticks = host.ticks;
     played.ticksLeftOut = host.ticksLeftOut;

@@ -7,13 +7,15 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-#include "common/random.h"
+#include "unit/test_random.h"
 #include "common/recording_painter.h"
 #include "fake_host.h"
 #include "record_copies.h"
 #include "sessions.h"
+#include "shell/screen_table.h"
 
 namespace {
 
@@ -123,24 +125,22 @@ struct Coverage {
     std::map<std::string, int> checks; // screen and state kind -> states checked
 };
 
-// Checks the showing screen's record in the session's present state; "" when it holds up.
+// Checks the showing screen's record in the session's present state; "" when it holds up. Every
+// screen of the table is visited, so a new screen is checked without a line here.
 std::string checkShowingScreen(const Shell& shell, Coverage& coverage)
 {
-    auto check = [&coverage](const auto& record, const char* name) {
+    std::string problem;
+    forEachScreen([&](const auto& typed) {
+        using R = typename std::decay_t<decltype(typed)>::Record;
+        if (typed.entry.id != shell.currentScreen())
+            return;
+        const R& record = *shell.record<R>();
         if (quietTicks(record) == 0)
-            return std::string();
-        ++coverage.checks[std::string(name) + ", " + stateKind(record)];
-        return checkQuietTicks(record);
-    };
-    switch (shell.currentScreen()) {
-    case SCREEN_MENU: return check(*shell.record<MainMenu>(), "menu");
-    case SCREEN_BLOCK: return check(*shell.record<BlockGame>(), "block");
-    case SCREEN_SNAKE: return check(*shell.record<SnakeGame>(), "snake");
-    case SCREEN_COLOR: return check(*shell.record<ColorScreen>(), "color");
-    case SCREEN_PBOX: return check(*shell.record<PBoxGame>(), "pbox");
-    case SCREEN_MINE: return check(*shell.record<MineGame>(), "mine");
-    }
-    return {};
+            return;
+        ++coverage.checks[std::string(typed.entry.name) + ", " + stateKind(record)];
+        problem = checkQuietTicks(record);
+    });
+    return problem;
 }
 
 // Through the fuzz corpus and generated sessions: after each key, and after the first and the last

@@ -24,9 +24,9 @@ template <class R> struct Copies {
 
 // Snake owns its segments: the copy gets segments of its own, and the chains are compared.
 template <> struct Copies<SnakeGame> {
-    static SnakeSegment* segmentLike(const SnakeSegment& s)
+    static SnakeSegment* segmentLike(SnakeGame& owner, const SnakeSegment& s)
     {
-        SnakeSegment* copy = allocateSegment();
+        SnakeSegment* copy = allocateSegment(owner);
         copy->x = s.x;
         copy->y = s.y;
         return copy;
@@ -35,7 +35,7 @@ template <> struct Copies<SnakeGame> {
     {
         SnakeGame copy = fields(game);
         for (const SnakeSegment* s = game.tail; s; s = nextTowardsHead(game, s)) {
-            SnakeSegment* segment = segmentLike(*s);
+            SnakeSegment* segment = segmentLike(copy, *s);
             if (copy.head)
                 copy.head->next = segment;
             else
@@ -43,10 +43,10 @@ template <> struct Copies<SnakeGame> {
             copy.head = segment;
         }
         if (game.food)
-            copy.food = segmentLike(*game.food);
+            copy.food = segmentLike(copy, *game.food);
         return copy;
     }
-    static void release(SnakeGame& game) { releaseBody(game); }
+    static void release(SnakeGame& game) { ::release(game); }
     static std::vector<int32_t> cells(const SnakeGame& game)
     {
         std::vector<int32_t> xy;

@@ -265,11 +265,9 @@ TEST_F(ShellTest, LosingFocusLeavesOtherScreensAndStatesAlone)
 TEST_F(ShellTest, LosingFocusDrawsNoRandomNumber)
 {
     keys({HandsetKey::Return});
-    seedRandom(7);
+    const Random before = shell.random();
     shell.focusLost();
-    const int after = nextRandom();
-    seedRandom(7);
-    EXPECT_EQ(after, nextRandom());
+    EXPECT_TRUE(shell.random() == before);
 }
 
 } // namespace

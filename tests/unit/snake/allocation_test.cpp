@@ -14,26 +14,26 @@ TEST_F(SnakeTest, PlainMoveReusesTheTailAndAllocatesNothing)
     moveFoodTo(game, {8, 12});
     SnakeSegment* oldTail = game.tail;
     SnakeSegment* oldHead = game.head;
-    const long attempts = segmentAllocationAttempts();
-    const long live = liveSegmentCount();
+    const long attempts = watch.attempts;
+    const long live = watch.live;
     dueStep(game);
     EXPECT_EQ(game.head, oldTail);
     EXPECT_EQ(oldHead->next, oldTail);
-    EXPECT_EQ(segmentAllocationAttempts(), attempts);
-    EXPECT_EQ(liveSegmentCount(), live);
+    EXPECT_EQ(watch.attempts, attempts);
+    EXPECT_EQ(watch.live, live);
 }
 
 TEST_F(SnakeTest, EatingTurnsTheFoodIntoTheHeadAndAllocatesOneFood)
 {
     moveFoodTo(game, {5, 3});
     SnakeSegment* eaten = game.food;
-    const long attempts = segmentAllocationAttempts();
-    const long live = liveSegmentCount();
+    const long attempts = watch.attempts;
+    const long live = watch.live;
     dueStep(game);
     EXPECT_EQ(game.head, eaten);
     EXPECT_NE(game.food, eaten);
-    EXPECT_EQ(segmentAllocationAttempts(), attempts + 1);
-    EXPECT_EQ(liveSegmentCount(), live + 1);
+    EXPECT_EQ(watch.attempts, attempts + 1);
+    EXPECT_EQ(watch.live, live + 1);
 }
 
 struct FailureCase {
@@ -46,13 +46,13 @@ class SnakeFailedAllocation : public SnakeTest, public ::testing::WithParamInter
 TEST_P(SnakeFailedAllocation, ResetEndsTheGameWithWhatExists)
 {
     const FailureCase c = GetParam();
-    const long live = liveSegmentCount();
-    failNthSegmentAllocation(c.failingAllocation);
+    const long live = watch.live;
+    watch.failNthAllocation(c.failingAllocation);
     handleCommand(game, CMD_RESTART);
     EXPECT_EQ(game.state, STATE_GAME_OVER);
     EXPECT_EQ(bodyCells(game).size(), c.segmentsLeft);
     EXPECT_EQ(game.food, nullptr);
-    EXPECT_EQ(liveSegmentCount(), live - 4 + static_cast<long>(c.segmentsLeft));
+    EXPECT_EQ(watch.live, live - 4 + static_cast<long>(c.segmentsLeft));
     EXPECT_EQ(invariantViolation(game), "");
 
     RecordingPainter painter;
@@ -67,7 +67,7 @@ TEST_P(SnakeFailedAllocation, ResetEndsTheGameWithWhatExists)
     EXPECT_EQ(game.state, STATE_RUNNING);
     EXPECT_EQ(bodyCells(game).size(), 3u);
     EXPECT_NE(game.food, nullptr);
-    EXPECT_EQ(liveSegmentCount(), live);
+    EXPECT_EQ(watch.live, live);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSegment, SnakeFailedAllocation,
@@ -78,7 +78,7 @@ TEST_F(SnakeTest, FailedFoodAfterEatingEndsTheGameWithTheLongerSnake)
 {
     moveFoodTo(game, {5, 3});
     game.score = 140;  // the same step also finishes level 1
-    failNthSegmentAllocation(1);
+    watch.failNthAllocation(1);
     dueStep(game);
     EXPECT_EQ(game.state, STATE_GAME_OVER);
     EXPECT_EQ(game.food, nullptr);
@@ -93,19 +93,21 @@ TEST_F(SnakeTest, FailedAllocationLeavingLevelUpEndsTheGame)
 {
     game.state = STATE_LEVEL_UP;
     game.level = 2;
-    const long live = liveSegmentCount();
-    failNthSegmentAllocation(2);
+    const long live = watch.live;
+    watch.failNthAllocation(2);
     handleCommand(game, CMD_NONE);
     EXPECT_EQ(game.state, STATE_GAME_OVER);
     EXPECT_EQ(bodyCells(game).size(), 1u);
-    EXPECT_EQ(liveSegmentCount(), live - 3);
+    EXPECT_EQ(watch.live, live - 3);
 }
 
 TEST(SnakeRelease, GivesBackBodyAndFoodAndIsSafeToRepeat)
 {
-    const long live = liveSegmentCount();
+    SegmentWatch watch;
+    const long live = watch.live;
     SnakeGame game{};
-    releaseBody(game);  // a record never reset holds nothing
+    game.watch = &watch;
+    release(game);  // a record never reset holds nothing
     reset(game);
     game.level = 9;
     for (int i = 0; i < 3; ++i) {  // grow a little so the chain is longer than it started
@@ -113,14 +115,14 @@ TEST(SnakeRelease, GivesBackBodyAndFoodAndIsSafeToRepeat)
         game.food->x += SNAKE_CELL;
         dueStep(game);
     }
-    ASSERT_EQ(liveSegmentCount(), live + 7);
-    releaseBody(game);
-    EXPECT_EQ(liveSegmentCount(), live);
+    ASSERT_EQ(watch.live, live + 7);
+    release(game);
+    EXPECT_EQ(watch.live, live);
     EXPECT_EQ(game.head, nullptr);
     EXPECT_EQ(game.tail, nullptr);
     EXPECT_EQ(game.food, nullptr);
-    releaseBody(game);
-    EXPECT_EQ(liveSegmentCount(), live);
+    release(game);
+    EXPECT_EQ(watch.live, live);
 }
 
 class QuietHost : public ShellHost {
@@ -134,20 +136,24 @@ public:
 
 TEST(SnakeRelease, ClosingTheWindowFreesEverySegment)
 {
-    const long live = liveSegmentCount();
+    SegmentWatch watch;
     QuietHost host;
     {
         Shell shell(host);
         shell.keyPress(HandsetKey::Right);
         shell.keyPress(HandsetKey::Return);
         ASSERT_EQ(shell.currentScreen(), SCREEN_SNAKE);
-        ASSERT_NE(shell.record<SnakeGame>(), nullptr);
+        SnakeGame* game = shell.record<SnakeGame>();
+        ASSERT_NE(game, nullptr);
+        // Watched from here on: the segments it holds now count as handed out.
+        game->watch = &watch;
+        watch.live = long(bodyCells(*game).size()) + (game->food ? 1 : 0);
         for (int i = 0; i < 40; ++i)
             shell.timerTick();
         shell.keyPress(HandsetKey::F11);  // back to the menu with the game kept
-        EXPECT_GT(liveSegmentCount(), live);
+        EXPECT_GT(watch.live, 0);
     }
-    EXPECT_EQ(liveSegmentCount(), live);
+    EXPECT_EQ(watch.live, 0);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "common/random.h"
+#include "unit/test_random.h"
 #include "common/recording_painter.h"
 #include "games/snake/body.h"
 #include "snake_test_support.h"
@@ -48,14 +48,14 @@ int nthRandOfDefaultSequence(int n)
 
 void replaceFood(SnakeGame& g)
 {
-    releaseSegment(g.food);
+    releaseSegment(g, g.food);
     g.food = nullptr;
     placeFood(g);
 }
 
 TEST_F(SnakeTest, ResetPlacesFoodFromTheDefaultSequenceColumnFirst)
 {
-    releaseBody(game);
+    release(game);
     const auto [expected, calls] = firstDraw([](Cell c) { return !(c.row == 3 && c.column >= 2 && c.column <= 4); });
     seedRandom(1);
     reset(game);
@@ -107,7 +107,7 @@ TEST_F(SnakeTest, EatingTheLastFreeFoodCellWinsWithoutFoodOrDraws)
     heading(game, 15, 0);
     game.level = 9;
     game.score = 0;
-    const long attempts = segmentAllocationAttempts();
+    const long attempts = watch.attempts;
     seedRandom(1);
     dueStep(game);
     EXPECT_EQ(game.state, STATE_WON);
@@ -116,7 +116,7 @@ TEST_F(SnakeTest, EatingTheLastFreeFoodCellWinsWithoutFoodOrDraws)
     EXPECT_EQ(game.score, 10);
     EXPECT_EQ(bodyCells(game), serpentine(221));
     EXPECT_EQ(countFreeFoodCells(game), 0);
-    EXPECT_EQ(segmentAllocationAttempts(), attempts) << "no food segment for a full board";
+    EXPECT_EQ(watch.attempts, attempts) << "no food segment for a full board";
     const int following = nextRandom();
     EXPECT_EQ(following, nthRandOfDefaultSequence(1)) << "no food draws";
     EXPECT_EQ(invariantViolation(game), "");

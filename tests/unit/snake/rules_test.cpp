@@ -260,7 +260,7 @@ TEST_F(SnakeTest, FifteenthFoodOfLevelOneGivesLevelUpAndAnyKeyStartsLevelTwo)
     game.needsRepaint = false;
     game.pauseToggle = 1;
     game.tickCount = 2;
-    const long live = liveSegmentCount();
+    const long live = watch.live;
     handleCommand(game, CMD_NONE);
     EXPECT_EQ(game.state, STATE_RUNNING);
     EXPECT_EQ(bodyCells(game), START_BODY);
@@ -271,7 +271,7 @@ TEST_F(SnakeTest, FifteenthFoodOfLevelOneGivesLevelUpAndAnyKeyStartsLevelTwo)
     EXPECT_EQ(game.pauseToggle, 1);
     EXPECT_EQ(game.tickCount, 2);
     EXPECT_FALSE(game.needsRepaint) << "the new board shows at the next step";
-    EXPECT_EQ(liveSegmentCount(), live - static_cast<long>(grown.size()) + 3);
+    EXPECT_EQ(watch.live, live - static_cast<long>(grown.size()) + 3);
     EXPECT_EQ(invariantViolation(game), "");
 }
 
@@ -384,7 +384,7 @@ TEST_F(SnakeTest, LevelKeysStopAtOneAndNine)
 
 TEST_F(SnakeTest, RestartAfterGameOverStartsAFreshGameWithoutLeaking)
 {
-    const long live = liveSegmentCount();
+    const long live = watch.live;
     game.level = 3;
     game.score = 300;
     game.pauseToggle = 1;
@@ -403,7 +403,7 @@ TEST_F(SnakeTest, RestartAfterGameOverStartsAFreshGameWithoutLeaking)
     EXPECT_EQ(game.dx, 15);
     EXPECT_EQ(game.dy, 0);
     EXPECT_EQ(game.stepsSinceTurn, 0);
-    EXPECT_EQ(liveSegmentCount(), live);
+    EXPECT_EQ(watch.live, live);
     EXPECT_EQ(invariantViolation(game), "");
 }
 

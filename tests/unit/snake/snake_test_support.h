@@ -6,6 +6,7 @@
 #include <ostream>
 #include <vector>
 
+#include "unit/test_random.h"
 #include "games/snake/invariants.h"
 #include "games/snake/segment_allocator.h"
 #include "games/snake/snake.h"
@@ -38,9 +39,9 @@ inline std::vector<Cell> bodyCells(const SnakeGame& g)
     return cells;
 }
 
-inline SnakeSegment* segmentAt(Cell c)
+inline SnakeSegment* segmentAt(SnakeGame& owner, Cell c)
 {
-    SnakeSegment* s = allocateSegment();
+    SnakeSegment* s = allocateSegment(owner);
     EXPECT_NE(s, nullptr);
     s->x = cellX(c.column);
     s->y = cellY(c.row);
@@ -50,9 +51,9 @@ inline SnakeSegment* segmentAt(Cell c)
 // Replaces the body with segments on `body` (tail first) and the food with none.
 inline void layOutBody(SnakeGame& g, const std::vector<Cell>& body)
 {
-    releaseBody(g);
+    release(g);
     for (Cell c : body) {
-        SnakeSegment* s = segmentAt(c);
+        SnakeSegment* s = segmentAt(g, c);
         if (g.head)
             g.head->next = s;
         else
@@ -65,7 +66,7 @@ inline void layOutBody(SnakeGame& g, const std::vector<Cell>& body)
 inline void layOut(SnakeGame& g, const std::vector<Cell>& body, Cell food)
 {
     layOutBody(g, body);
-    g.food = segmentAt(food);
+    g.food = segmentAt(g, food);
 }
 
 inline void moveFoodTo(SnakeGame& g, Cell c)
@@ -91,15 +92,16 @@ inline void dueStep(SnakeGame& g)
 // A reset game whose segments are given back when the test ends; no allocation failure stays armed.
 class SnakeTest : public ::testing::Test {
 protected:
+    SegmentWatch watch;
     SnakeGame game{};
     void SetUp() override
     {
-        failNthSegmentAllocation(0);
+        game.watch = &watch;
         reset(game);
     }
     void TearDown() override
     {
-        failNthSegmentAllocation(0);
-        releaseBody(game);
+        watch.failNthAllocation(0);
+        release(game);
     }
 };

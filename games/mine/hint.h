@@ -1,0 +1,10 @@
+// What the asterisk key shows in Mine: marking a cell.
+#pragma once
+
+#include "common/dialog_text.h"
+
+inline constexpr DialogText MINE_HINT_DIALOG = {
+    N_("提示"),
+    // TRANSLATORS: Mine hint.
+    N_("退格键(删除键):标记为有雷"),
+};
