@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/translate.h"
+#include "web/catalogue.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pelmora_page_texts(int chinese)
             json += ',';
         appendJsonString(json, text.name);
         json += ':';
-        appendJsonString(json, chinese ? text.chinese : translateIn(text.context, text.msgid));
+        appendJsonString(json, chinese ? text.chinese : Translator(browserTranslation()).textIn(text.context, text.msgid));
     }
     json += '}';
     return json.c_str();
