@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/end_signals.h"
 #include "app/recording_file.h"
@@ -20,9 +21,9 @@
 #include "shell/translate.h"
 #include "platform/window_watch.h"
 #include "platform/zapplication.h"
-#include "tools/replay/recorder.h"
-#include "tools/replay/script.h"
-#include "tools/replay/script_file.h"
+#include "desktop/script_file.h"
+#include "script/recorder.h"
+#include "script/script.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ int main(int argc, char** argv)
     }
     window->show();
     if (options.play)
-        window->play(playScript);
+        window->play(std::move(playScript));
     // Destroyed by the window system: end as with the close button.
     auto watch = watchForOutsideDestroy(*window, [window] { window->close(); });
     app->exec();

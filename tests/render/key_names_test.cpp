@@ -7,7 +7,7 @@
 
 #include "common/handset_keys.h"
 #include "platform/keys.h"
-#include "tools/replay/key_names.h"
+#include "script/key_names.h"
 
 namespace {
 
