@@ -98,13 +98,14 @@ int readPlayScript(const std::string& file, ReplayScript& script)
         std::fprintf(stderr, "pelmora: cannot read %s: %s\n", file.c_str(), why.c_str());
         return 2;
     }
+    // Refused as pelmora-replay refuses it, with the program and the file first.
     if (read == ScriptRead::TooLarge) {
-        std::fprintf(stderr, "line 1: script is larger than 1 MiB\n");
+        std::fprintf(stderr, "pelmora: %s: line 1: script is larger than 1 MiB\n", file.c_str());
         return 2;
     }
     script = parseReplayScript(text);
     if (!script.error.empty()) {
-        std::fprintf(stderr, "%s\n", script.error.c_str());
+        std::fprintf(stderr, "pelmora: %s: %s\n", file.c_str(), script.error.c_str());
         return 2;
     }
     return 0;
