@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -88,6 +89,35 @@ TEST_F(RecordingFileTest, RefusesAtStartWhatCannotBeWrittenOrReplaced)
         EXPECT_NE(why.find(c.said), std::string::npos) << c.file << ": " << why;
     }
     EXPECT_EQ(contents(dir + "/old.txt.partial"), "an earlier game");
+}
+
+// Another user's file in a sticky folder (as /tmp) cannot be renamed over: refused at start, not
+// after the game. Played as root for a second user (nobody) in a child process.
+TEST_F(RecordingFileTest, RefusesAnotherUsersFileInAStickyFolder)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as a second user";
+    const std::string sticky = dir + "/sticky";
+    ASSERT_EQ(::mkdir(sticky.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(sticky.c_str(), 01777), 0);
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    std::ofstream(sticky + "/root.txt") << "root's";
+    ASSERT_EQ(::chmod((sticky + "/root.txt").c_str(), 0666), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(3);
+        RecordingFile rec;
+        std::string why;
+        const bool opened = rec.open(sticky + "/root.txt", why);
+        ::_exit(opened ? 1 : why.find("another user") != std::string::npos ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: taken, 2: refused for another reason, 3: no second user";
+    EXPECT_FALSE(exists(sticky + "/root.txt.partial"));
 }
 
 // A device and a FIFO are written where they are, never replaced by a plain file.
