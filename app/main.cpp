@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/end_signals.h"
 #include "app/recording_file.h"
@@ -20,9 +21,9 @@
 #include "shell/translate.h"
 #include "platform/window_watch.h"
 #include "platform/zapplication.h"
-#include "tools/replay/recorder.h"
-#include "tools/replay/script.h"
-#include "tools/replay/script_file.h"
+#include "desktop/script_file.h"
+#include "script/recorder.h"
+#include "script/script.h"
 
 namespace {
 
@@ -97,13 +98,14 @@ int readPlayScript(const std::string& file, ReplayScript& script)
         std::fprintf(stderr, "pelmora: cannot read %s: %s\n", file.c_str(), why.c_str());
         return 2;
     }
+    // Refused as pelmora-replay refuses it, with the program and the file first.
     if (read == ScriptRead::TooLarge) {
-        std::fprintf(stderr, "line 1: script is larger than 1 MiB\n");
+        std::fprintf(stderr, "pelmora: %s: line 1: script is larger than 1 MiB\n", file.c_str());
         return 2;
     }
     script = parseReplayScript(text);
     if (!script.error.empty()) {
-        std::fprintf(stderr, "%s\n", script.error.c_str());
+        std::fprintf(stderr, "pelmora: %s: %s\n", file.c_str(), script.error.c_str());
         return 2;
     }
     return 0;
@@ -163,7 +165,7 @@ int main(int argc, char** argv)
     }
     window->show();
     if (options.play)
-        window->play(playScript);
+        window->play(std::move(playScript));
     // Destroyed by the window system: end as with the close button.
     auto watch = watchForOutsideDestroy(*window, [window] { window->close(); });
     app->exec();

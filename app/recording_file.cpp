@@ -1,4 +1,4 @@
-// POSIX writes of the recording: mkstemp beside the target, plain writes, rename at the end.
+// POSIX writes of the recording: checked at start, FILE.partial beside the target, plain writes, rename at the end.
 #include "app/recording_file.h"
 
 #include <fcntl.h>
@@ -6,22 +6,35 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <vector>
+
+namespace {
+
+// Whether FILE, which exists in `folder`, may be renamed over by this user: in a sticky folder
+// (such as /tmp) only its owner, the folder's owner or root may.
+bool replaceable(const struct stat& file, const struct stat& folder)
+{
+    const uid_t me = ::geteuid();
+    return !(folder.st_mode & S_ISVTX) || me == 0 || file.st_uid == me || folder.st_uid == me;
+}
+
+} // namespace
 
 RecordingFile::~RecordingFile()
 {
-    giveUp();
+    stop();
 }
 
-void RecordingFile::giveUp()
+void RecordingFile::stop()
 {
-    if (fd_ < 0)
-        return;
-    ::close(fd_);
+    if (fd_ >= 0)
+        ::close(fd_);
     fd_ = -1;
-    ::unlink(temporary_.c_str());
+}
+
+std::string RecordingFile::kept() const
+{
+    return inPlace_ ? std::string() : "; the game so far is kept in " + partial_;
 }
 
 bool RecordingFile::open(const std::string& file, std::string& why)
@@ -31,28 +44,47 @@ bool RecordingFile::open(const std::string& file, std::string& why)
         return false;
     }
     const std::size_t slash = file.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : file.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
     struct stat st {};
-    if (::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    const bool exists = ::stat(file.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
         why = std::strerror(EISDIR);
         return false;
     }
-    std::string pattern = folder + "." + name + ".XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    const int fd = ::mkstemp(buffer.data());
-    if (fd < 0) {
+    if (exists && !S_ISREG(st.st_mode)) {
+        // A device or FIFO: written where it is, never replaced by a plain file. Opening does
+        // not wait for a FIFO's reader.
+        const int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) {
+            why = errno == ENXIO ? "a FIFO with no reader" : std::strerror(errno);
+            return false;
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        file_ = partial_ = file;
+        inPlace_ = true;
+        fd_ = fd;
+        return true;
+    }
+    struct stat dir {};
+    if (::stat(folder.c_str(), &dir) != 0) {
         why = std::strerror(errno);
         return false;
     }
-    // As an ordinary new file would be: 0666 less the umask (mkstemp gives 0600).
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    if (exists && !replaceable(st, dir)) {
+        why = "it belongs to another user in a folder where only owners may replace files";
+        return false;
+    }
+    const std::string partial = file + ".partial";
+    // As an ordinary new file would be: 0666 less the umask.
+    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) {
+        why = errno == EEXIST ? partial + " is there already (a recording that did not finish?): move it away first"
+                              : std::strerror(errno);
+        return false;
+    }
     file_ = file;
-    temporary_ = buffer.data();
+    partial_ = partial;
+    inPlace_ = false;
     fd_ = fd;
     return true;
 }
@@ -60,7 +92,7 @@ bool RecordingFile::open(const std::string& file, std::string& why)
 bool RecordingFile::append(std::string_view text, std::string& why)
 {
     if (fd_ < 0) {
-        why = "the recording was given up";
+        why = "the recording was given up" + kept();
         return false;
     }
     while (!text.empty()) {
@@ -68,8 +100,8 @@ bool RecordingFile::append(std::string_view text, std::string& why)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            why = std::strerror(n < 0 ? errno : EIO);
-            giveUp();
+            why = std::strerror(n < 0 ? errno : EIO) + kept();
+            stop();
             return false;
         }
         text.remove_prefix(std::size_t(n));
@@ -84,13 +116,13 @@ bool RecordingFile::finish(std::string_view rest, std::string& why)
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) {
-        why = std::strerror(errno);
-        ::unlink(temporary_.c_str());
+        why = std::strerror(errno) + kept();
         return false;
     }
-    if (::rename(temporary_.c_str(), file_.c_str()) != 0) {
-        why = std::strerror(errno);
-        ::unlink(temporary_.c_str());
+    if (inPlace_)
+        return true;
+    if (::rename(partial_.c_str(), file_.c_str()) != 0) {
+        why = std::string("cannot replace it: ") + std::strerror(errno) + kept();
         return false;
     }
     return true;

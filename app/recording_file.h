@@ -1,4 +1,4 @@
-// The file a recording goes to: written under a temporary name beside it, renamed over it at the end.
+// The file a recording goes to: written as FILE.partial beside it and renamed over it at the end, or in place for a device or FIFO.
 #pragma once
 
 #include <string>
@@ -9,21 +9,29 @@ public:
     RecordingFile() = default;
     RecordingFile(const RecordingFile&) = delete;
     RecordingFile& operator=(const RecordingFile&) = delete;
-    // Removes a temporary that was never finished.
+    // Closes what is open; a partial file that was never finished stays (it holds the game).
     ~RecordingFile();
 
-    // Creates the temporary (.NAME.XXXXXX in FILE's folder); false with the reason when it cannot.
+    // Checks at start that FILE can be written and replaced, then creates FILE.partial (refused
+    // when one is there already: it may be the only copy of an earlier game). A device or a FIFO
+    // is opened where it is (a FIFO needs its reader already). False with the reason otherwise.
     bool open(const std::string& file, std::string& why);
-    // Appends to the temporary; false with the reason when that failed (the file is then given up).
+    // Appends; false with the reason when that failed (nothing more is written; what was
+    // written stays in the partial file, which the reason names).
     bool append(std::string_view text, std::string& why);
-    // Writes the rest, closes the temporary and renames it over FILE.
+    // Writes the rest, closes, and renames the partial file over FILE. When the rename fails the
+    // partial file is kept and the reason names it.
     bool finish(std::string_view rest, std::string& why);
     bool isOpen() const { return fd_ >= 0; }
     const std::string& file() const { return file_; }
+    // Where the recording is written while it goes on (FILE itself for a device or FIFO).
+    const std::string& partialFile() const { return partial_; }
 
 private:
-    void giveUp();
+    void stop();
+    std::string kept() const;
 
-    std::string file_, temporary_;
+    std::string file_, partial_;
+    bool inPlace_ = false;
     int fd_ = -1;
 };

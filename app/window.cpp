@@ -50,6 +50,7 @@ MyZKbMain::MyZKbMain(TranslateFunction translation)
     renderer_ = std::make_unique<FrameRenderer>(loadBackground("gamebg.png"));
     shown_ = std::make_unique<Picture>(renderer_->frame());
     shell_ = std::make_unique<Shell>(*this, translation);
+    feed_ = std::make_unique<SessionFeed>(*shell_, *this);
     applyScale();
     tickClock_.start();
     tickTimer_.start(TICK_MS, this);
@@ -69,6 +70,7 @@ MyZKbMain::~MyZKbMain()
         dialog_->disconnect(this);
         delete dialog_;
     }
+    feed_.reset();
     shell_.reset();
 }
 
@@ -99,7 +101,7 @@ void MyZKbMain::openDialog(const char* titleUtf8, const char* textUtf8)
     if (player_)
         dialog_->setButtonsEnabled(false);
     dialog_->show();
-    playDialogOpened_ = true;
+    feed_->dialogOpened();
 }
 
 void MyZKbMain::dismissDialog()
@@ -124,9 +126,7 @@ void MyZKbMain::dialogFinished(int result)
     // recording's own key closes it in the game.
     if (quitting_ || player_)
         return;
-    shell_->closeDialog(result);
-    if (recorder_)
-        recorder_->dialogClosedByHost(result);
+    feed_->dialogClosedByHost(result);
 }
 
 void MyZKbMain::requestRepaint()
@@ -141,18 +141,18 @@ void MyZKbMain::requestRepaint()
 void MyZKbMain::requestQuit()
 {
     quitting_ = true;
+    feed_->quitRequested();
     QCoreApplication::quit();
 }
 
 LocalTime MyZKbMain::currentTime()
 {
     if (player_)
-        return playClock_;
+        return feed_->playedClock();
     const QTime now = QTime::currentTime();
     const LocalTime t{now.hour(), now.minute(), now.second()};
     // Read by the time dialog, for the key being handled: its clock line goes before that key.
-    if (recorder_)
-        recorder_->clock(t.hour, t.minute, t.second);
+    feed_->clockRead(t);
     return t;
 }
 
@@ -188,17 +188,14 @@ void MyZKbMain::timerEvent(QTimerEvent* event)
     }
     lastTickAt_ = tickClock_.elapsed();
     if (player_) {
-        if (!playPaused_)
-            player_->period(*this);
-        if (player_ && player_->finished())
+        player_->period(*feed_);
+        if (player_->finished())
             stopPlaying();
         return;
     }
     inTick_ = true;
-    shell_->timerTick();
+    feed_->tick();
     inTick_ = false;
-    if (recorder_)
-        recorder_->tick();
 }
 
 // No wake-up for the quiet ticks: the timer waits for the first one after them, or for input.
@@ -229,7 +226,7 @@ uint64_t MyZKbMain::restartTicks()
         return 0;
     ticksStopped_ = false;
     if (inTick_) { // the timer waited through all of them (it is set to the pace again)
-        recordLeftOutTicks(ticksLeftOut_);
+        feed_->ticksLeftOut(ticksLeftOut_);
         return ticksLeftOut_;
     }
     const qint64 now = tickClock_.elapsed();
@@ -237,17 +234,10 @@ uint64_t MyZKbMain::restartTicks()
     lastTickAt_ += qint64(due) * TICK_MS;
     tickTimer_.start(int(std::max<qint64>(0, lastTickAt_ + TICK_MS - now)), this);
     offPace_ = true;
-    recordLeftOutTicks(due);
+    // The ticks the shell plays at once were ticks of the session: a recording keeps them,
+    // before the input that woke the timer.
+    feed_->ticksLeftOut(due);
     return due;
-}
-
-// The ticks the shell plays at once were ticks of the session: a recording keeps them, before
-// the input that woke the timer.
-void MyZKbMain::recordLeftOutTicks(uint64_t ticks)
-{
-    if (recorder_)
-        for (uint64_t i = 0; i < ticks; ++i)
-            recorder_->tick();
 }
 
 void MyZKbMain::keyPressEvent(QKeyEvent* event)
@@ -267,12 +257,13 @@ void MyZKbMain::forwardHandsetKey(int code)
     if (quitting_)
         return;
     if (player_) {
-        playControl(code);
+        // Space, Right and Escape while a recording plays; every other key is ignored.
+        player_->control(code, *feed_);
+        if (player_->finished())
+            stopPlaying();
         return;
     }
-    shell_->keyPress(code);
-    if (recorder_)
-        recorder_->key(code);
+    feed_->key(code);
 }
 
 // The left button clicks, the right one is the secondary click; the point goes to the picture
@@ -291,9 +282,7 @@ void MyZKbMain::clickAt(int windowX, int windowY, bool secondary)
     if (quitting_ || player_)
         return;
     const PicturePoint p = picturePointAt(placePicture(width(), height()), windowX, windowY);
-    shell_->click(p.x, p.y, secondary);
-    if (recorder_)
-        recorder_->click(p.x, p.y, secondary);
+    feed_->click(p.x, p.y, secondary);
 }
 
 // One finger: a tap is a click where it touched, a rest of TOUCH_LONG_PRESS_MS the secondary
@@ -385,9 +374,7 @@ void MyZKbMain::pauseIfNoWindowActive()
     // A recording being shown pauses where it recorded a focus loss, not where this window has one.
     if (quitting_ || player_ || QApplication::activeWindow())
         return;
-    shell_->focusLost();
-    if (recorder_)
-        recorder_->focusLost();
+    feed_->focusLost();
 }
 
 void MyZKbMain::changeEvent(QEvent* event)
@@ -404,11 +391,10 @@ bool MyZKbMain::eventFilter(QObject* watched, QEvent* event)
     return ZKbMainWidget::eventFilter(watched, event);
 }
 
-void MyZKbMain::play(const ReplayScript& script)
+void MyZKbMain::play(ReplayScript script)
 {
-    player_ = std::make_unique<ScriptPlayer>(script);
-    playPaused_ = false;
-    player_->start(*this);
+    player_ = std::make_unique<ScriptPlayer>(std::move(script));
+    player_->start(*feed_);
     if (player_->finished())
         stopPlaying();
 }
@@ -416,63 +402,7 @@ void MyZKbMain::play(const ReplayScript& script)
 void MyZKbMain::stopPlaying()
 {
     player_.reset();
-    playPaused_ = false;
     // The player goes on live: a dialog left open is the player's to answer now.
     if (dialog_)
         dialog_->setButtonsEnabled(true);
-}
-
-// Ten seconds of the recording: 100 ticks at once.
-constexpr int PLAY_SKIP_TICKS = 100;
-
-void MyZKbMain::playControl(int code)
-{
-    switch (code) {
-    case HandsetKey::Return: // Space and Enter
-        playPaused_ = !playPaused_;
-        break;
-    case HandsetKey::Right:
-        for (int i = 0; i < PLAY_SKIP_TICKS && player_ && !player_->finished() && !quitting_; ++i)
-            player_->period(*this);
-        if (player_ && player_->finished())
-            stopPlaying();
-        break;
-    case HandsetKey::F11: // Escape
-        stopPlaying();
-        break;
-    default:
-        break;
-    }
-}
-
-// As pelmora-replay plays a key: a dialog it opened is accepted at once unless dialogs are held.
-void MyZKbMain::playKey(int code)
-{
-    playDialogOpened_ = false;
-    shell_->keyPress(code);
-    if (playDialogOpened_ && !playHoldDialogs_ && !quitting_ && shell_->dialogOpen()) {
-        dismissDialog();
-        shell_->closeDialog(1);
-    }
-    playDialogOpened_ = false;
-}
-
-void MyZKbMain::playClick(int x, int y, bool secondary)
-{
-    shell_->click(x, y, secondary);
-}
-
-void MyZKbMain::playTick()
-{
-    shell_->timerTick();
-}
-
-void MyZKbMain::playFocusLost()
-{
-    shell_->focusLost();
-}
-
-void MyZKbMain::playClock(int hour, int minute, int second)
-{
-    playClock_ = {hour, minute, second};
 }

@@ -12,10 +12,11 @@
 #include "platform/zmainwidget.h"
 #include "platform/zmessagedlg.h"
 #include "shell/shell.h"
-#include "tools/replay/recorder.h"
-#include "tools/replay/script_player.h"
+#include "script/player.h"
+#include "script/recorder.h"
+#include "script/session_feed.h"
 
-class MyZKbMain : public ZKbMainWidget, public ShellHost, private ScriptPlayer::Target {
+class MyZKbMain : public ZKbMainWidget, public ShellHost {
     Q_OBJECT
 public:
     // `translation`: the dialogs' lookup handed to the shell (null: built-in texts).
@@ -32,11 +33,11 @@ public:
     uint64_t restartTicks() override;
 
     // Every event handed to the shell from now on goes to `recorder` too (pelmora --record).
-    void recordTo(ReplayRecorder* recorder) { recorder_ = recorder; }
-    // Shows a recording at real speed: its ticks replace the timer's, Space (or Enter) pauses
-    // and resumes, Right skips ten seconds, Escape stops; then the player goes on from there.
-    // The script must outlive the playing.
-    void play(const ReplayScript& script);
+    void recordTo(ReplayRecorder* recorder) { feed_->recordTo(recorder); }
+    // Shows a recording at real speed (the one script player, paced): its ticks replace the
+    // timer's, Space (or Enter) pauses and resumes, Right skips ten seconds, Escape stops; then
+    // the player goes on from there.
+    void play(ReplayScript script);
     bool playing() const { return player_ != nullptr; }
 
 protected:
@@ -50,8 +51,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Keeps in the recording the ticks the shell plays at once after leaving them out.
-    void recordLeftOutTicks(uint64_t ticks);
     void applyScale();
     void forwardKey(int qtKey);
     void forwardHandsetKey(int handsetKeyCode);
@@ -61,22 +60,14 @@ private:
     void pauseIfNoWindowActive();
     void renderPendingFrame(const QRegion& beingPainted);
 
-    // ScriptPlayer::Target: the recording's events, into the shell as the window's would go.
-    void playKey(int handsetKeyCode) override;
-    void playClick(int x, int y, bool secondary) override;
-    void playTick() override;
-    void playFocusLost() override;
-    void playClock(int hour, int minute, int second) override;
-    void playDialogs(bool hold) override { playHoldDialogs_ = hold; }
-    bool playEnded() override { return quitting_; }
-    // Space, Right and Escape while a recording plays; every other key is ignored.
-    void playControl(int handsetKeyCode);
     void stopPlaying();
 
     std::unique_ptr<FrameRenderer> renderer_;
     // The picture on the screen: each new frame is compared with it and only what changed is sent.
     std::unique_ptr<Picture> shown_;
     std::unique_ptr<Shell> shell_;
+    // Every event to the shell and the recorder; a playing recording's target.
+    std::unique_ptr<SessionFeed> feed_;
     QPointer<ZMessageDlg> dialog_; // the open dialog, at most one
     TouchGesture touch_;
     QTimer longPress_;             // single shot, TOUCH_LONG_PRESS_MS from a finger's touch
@@ -93,10 +84,5 @@ private:
     bool offPace_ = false;      // the timer's present interval is not TICK_MS
     bool quitting_ = false;
     int scale_ = 1;
-    ReplayRecorder* recorder_ = nullptr;
     std::unique_ptr<ScriptPlayer> player_;
-    LocalTime playClock_{12, 0, 0};
-    bool playHoldDialogs_ = false;
-    bool playDialogOpened_ = false;
-    bool playPaused_ = false;
 };

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "tools/replay/script.h"
+#include "script/script.h"
 
 static bool startsWithLineNumber(const std::string& error)
 {

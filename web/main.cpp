@@ -1,91 +1,187 @@
-// The browser host: the shell and the software-painted frame behind a few functions the page calls.
+// The browser host: the shell, its session feed and the one script player behind a few functions the page calls.
 #include <emscripten.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/picture.h"
 #include "render/frame.h"
+#include "script/desktop_keys.h"
+#include "script/output_line.h"
+#include "script/player.h"
+#include "script/recorder.h"
+#include "script/script.h"
+#include "script/session_feed.h"
 #include "shell/shell.h"
-#include "tools/replay/recorder.h"
-#include "tools/replay/script.h"
 #include "web/catalogue.h"
 
 namespace {
 
 // Calls into the page (web/site/app.js, window.pelmoraHost).
-EM_JS(void, pageOpenDialog, (const char* title, const char* text),
-      { window.pelmoraHost.openDialog(UTF8ToString(title), UTF8ToString(text)); });
+EM_JS(void, pageOpenDialog, (const char* title, const char* text, const char* line), {
+    window.pelmoraHost.openDialog(UTF8ToString(title), UTF8ToString(text), UTF8ToString(line));
+});
 EM_JS(void, pageDismissDialog, (), { window.pelmoraHost.closeDialog(); });
 EM_JS(void, pageWrite, (const char* line, int length), { window.pelmoraHost.write(UTF8ToString(line, length)); });
 EM_JS(void, pageQuit, (), { window.pelmoraHost.quit(); });
+EM_JS(void, pageShot, (const char* file), { window.pelmoraHost.shot(UTF8ToString(file)); });
+// 0: no recording plays, 1: one plays, 2: it is paused.
+EM_JS(void, pagePlayState, (int state), { window.pelmoraHost.playState(state); });
 EM_JS(int, pageNow, (), {
     const t = window.pelmoraHost.now();
     return t[0] * 3600 + t[1] * 60 + t[2];
 });
 
-class WebHost : public ShellHost {
+class WebHost : public ShellHost, public ScriptPlayer::Target {
 public:
-    WebHost() : renderer_(blackBackground()) {}
+    WebHost() : renderer_(blackBackground()), shell_(*this, browserTranslation()), feed_(shell_, *this)
+    {
+        // The session so far, for the Share button (a played link's steps included).
+        feed_.recordTo(&recorder_);
+        requestRepaint();
+        settle();
+    }
 
+    // ShellHost
     void openDialog(const char* title, const char* text) override
     {
-        pageOpenDialog(title, text);
-        // As pelmora-replay does by default: the test hook's and a played link's dialogs close
-        // at once, accepted.
-        if ((testMode || playing) && !holdDialogs)
-            acceptPending_ = true;
+        pageOpenDialog(title, text, dialogOutputLine(title, text).c_str());
+        feed_.dialogOpened();
     }
     void dismissDialog() override { pageDismissDialog(); }
     void requestRepaint() override { repaintPending_ = true; }
     void requestQuit() override
     {
-        quit_ = true;
+        // A playing recording ends with it (the player sees the feed's end).
+        feed_.quitRequested();
         pageQuit();
     }
     LocalTime currentTime() override
     {
-        const int s = clockSet ? 0 : pageNow();
-        const LocalTime t = clockSet ? clock : LocalTime{s / 3600, s / 60 % 60, s % 60};
-        // Read by the time dialog for the key being handled: its clock goes before that key.
-        recorder.clock(t.hour, t.minute, t.second);
+        // A played script's clock (the test hook's from the start, 12:00:00 until one is set).
+        LocalTime t = feed_.playedClock();
+        if (!testMode && !player_) {
+            const int s = pageNow();
+            t = {s / 3600, s / 60 % 60, s % 60};
+        }
+        feed_.clockRead(t);
         return t;
     }
     void writeOutput(std::string_view line) override { pageWrite(line.data(), int(line.size())); }
 
-    // What the window does after each event: close an auto-accepted dialog, repaint if asked.
-    void settle()
+    // ScriptPlayer::Target: the feed's, then the picture brought up to date as after a live event.
+    void playKey(int code, bool answerDialog) override { feed_.playKey(code, answerDialog), settle(); }
+    void playClick(int x, int y, bool secondary) override { feed_.click(x, y, secondary), settle(); }
+    void playTick() override { feed_.tick(), settle(); }
+    void playFocusLost() override { feed_.focusLost(), settle(); }
+    void playClock(int hour, int minute, int second) override { feed_.playClock(hour, minute, second); }
+    bool playShot(const ReplayStep& step) override
     {
-        if (acceptPending_ && shell && shell->dialogOpen()) {
-            acceptPending_ = false;
-            pageDismissDialog();
-            shell->closeDialog(1);
-            recorder.dialogClosedByHost(1);
+        pageShot(step.file.c_str());
+        return true;
+    }
+    bool playEnded() override { return feed_.ended(); }
+
+    // Live input: to the player's controls while a recording plays, else to the feed.
+    void key(int code)
+    {
+        if (player_) {
+            player_->control(code, *this);
+            afterPlaying();
+            return;
         }
-        acceptPending_ = false;
-        if (repaintPending_ && shell) {
-            repaintPending_ = false;
-            renderer_.render([this](Painter& p) { shell->paint(p); });
-            toRgba(renderer_.frame());
-            ++serial;
+        feed_.key(code);
+        settle();
+    }
+    void click(int x, int y, bool secondary)
+    {
+        if (!player_)
+            feed_.click(x, y, secondary), settle();
+    }
+    void focusLost()
+    {
+        if (!player_)
+            feed_.focusLost(), settle();
+    }
+    void dialogResult(int result)
+    {
+        // A playing recording answers its dialogs with its own keys.
+        if (player_ || !shell_.dialogOpen())
+            return;
+        pageDismissDialog();
+        feed_.dialogClosedByHost(result);
+        settle();
+    }
+    bool dialogOpen() const { return shell_.dialogOpen(); }
+    void tick()
+    {
+        feed_.tick();
+        settle();
+    }
+    // The page's 100 ms period: a period of the playing recording, else a tick of the game.
+    void period()
+    {
+        if (!player_) {
+            tick();
+            return;
         }
+        player_->period(*this);
+        afterPlaying();
+    }
+    // The hook's periods by hand; true once no recording plays.
+    bool playPeriods(int count)
+    {
+        for (int i = 0; i < count && player_; ++i)
+            period();
+        return !player_;
     }
 
-    std::unique_ptr<Shell> shell;
-    bool quit_ = false;
+    // A script: parsed, then played paced (from now on, a period at a time) or all at once.
+    std::string play(std::string_view text, bool paced)
+    {
+        ReplayScript script = parseReplayScript(text);
+        if (!script.error.empty())
+            return script.error;
+        if (feed_.ended())
+            return "the game has ended";
+        if (paced) {
+            player_ = std::make_unique<ScriptPlayer>(std::move(script));
+            player_->start(*this);
+        } else {
+            ScriptPlayer(std::move(script)).runAll(*this);
+        }
+        afterPlaying();
+        return {};
+    }
+
+    bool ended() const { return feed_.ended(); }
+    const ReplayRecorder& recorder() const { return recorder_; }
     bool testMode = false;
-    bool playing = false; // a shared link is being played
-    bool holdDialogs = false;
-    // The session so far, for the Share button.
-    ReplayRecorder recorder;
-    bool clockSet = false;
-    LocalTime clock{12, 0, 0};
     uint32_t serial = 0;
     uint8_t rgba[PICTURE_WIDTH * PICTURE_HEIGHT * 4] = {};
 
 private:
+    // What the window does after each event: repaint if asked.
+    void settle()
+    {
+        if (!repaintPending_ || feed_.ended())
+            return;
+        repaintPending_ = false;
+        renderer_.render([this](Painter& p) { shell_.paint(p); });
+        toRgba(renderer_.frame());
+        ++serial;
+    }
+    // The page's message follows the player's state; a finished one is let go.
+    void afterPlaying()
+    {
+        if (player_ && player_->finished())
+            player_.reset();
+        const int state = !player_ ? 0 : player_->paused() ? 2 : 1;
+        if (state != shownState_)
+            pagePlayState(shownState_ = state);
+    }
     static const Picture& blackBackground()
     {
         static const auto black = std::make_unique<Picture>();
@@ -107,15 +203,18 @@ private:
 
     FrameRenderer renderer_;
     bool repaintPending_ = true;
-    bool acceptPending_ = false;
+    Shell shell_;
+    SessionFeed feed_;
+    ReplayRecorder recorder_;
+    std::unique_ptr<ScriptPlayer> player_;
+    int shownState_ = 0;
 };
 
 WebHost* host = nullptr;
-std::string compiled;
 
 bool running()
 {
-    return host && host->shell && !host->quit_;
+    return host && !host->ended();
 }
 
 } // namespace
@@ -127,103 +226,96 @@ EMSCRIPTEN_KEEPALIVE void pelmora_start()
     if (host)
         return;
     host = new WebHost();
-    host->shell = std::make_unique<Shell>(*host, browserTranslation());
-    host->requestRepaint();
-    host->settle();
 }
 
+// The test hook's page: the clock reads 12:00:00 until a script sets it, as in pelmora-replay.
 EMSCRIPTEN_KEEPALIVE void pelmora_set_test_mode(int on)
 {
-    if (!host)
-        return;
-    host->testMode = on != 0;
-    // As in pelmora-replay, the clock reads 12:00:00 until a script sets it.
-    host->clockSet = host->testMode;
-}
-
-EMSCRIPTEN_KEEPALIVE void pelmora_hold_dialogs(int on)
-{
     if (host)
-        host->holdDialogs = on != 0;
-}
-
-EMSCRIPTEN_KEEPALIVE void pelmora_set_clock(int hour, int minute, int second)
-{
-    if (!host)
-        return;
-    host->clockSet = true;
-    host->clock = {hour, minute, second};
+        host->testMode = on != 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void pelmora_key(int code)
 {
-    if (!running())
-        return;
-    host->shell->keyPress(code);
-    host->recorder.key(code);
-    if (!host->quit_)
-        host->settle();
+    if (running())
+        host->key(code);
 }
 
+// A desktop key by its KeyboardEvent.key name, through the one desktop key table and its Ctrl
+// rule; a repeat is not handed on while a dialog shows. 1 when it is one of the handset's keys,
+// which the page keeps from the browser.
+EMSCRIPTEN_KEEPALIVE int pelmora_desktop_key(const char* name, int control, int shift, int repeat)
+{
+    const DesktopKey key = handsetKeyFromDesktop(name ? name : "", control != 0, shift != 0);
+    if (key.code != 0 && running() && !(repeat && host->dialogOpen()))
+        host->key(key.code);
+    return key.handsetKey ? 1 : 0;
+}
+
+// The handset code the table gives (the page's check that its keys map as the window's do).
+EMSCRIPTEN_KEEPALIVE int pelmora_desktop_key_code(const char* name, int control, int shift)
+{
+    return handsetKeyFromDesktop(name ? name : "", control != 0, shift != 0).code;
+}
+
+// The test hook's live tick, and the page's 100 ms period (a playing recording's, else a tick).
 EMSCRIPTEN_KEEPALIVE void pelmora_tick()
 {
-    if (!running())
-        return;
-    host->shell->timerTick();
-    host->recorder.tick();
-    host->settle();
+    if (running())
+        host->tick();
+}
+
+EMSCRIPTEN_KEEPALIVE void pelmora_period()
+{
+    if (running())
+        host->period();
+}
+
+EMSCRIPTEN_KEEPALIVE int pelmora_play_periods(int count)
+{
+    return running() ? host->playPeriods(count) : 1;
 }
 
 EMSCRIPTEN_KEEPALIVE void pelmora_focus_lost()
 {
-    if (!running())
-        return;
-    host->shell->focusLost();
-    host->recorder.focusLost();
-    host->settle();
+    if (running())
+        host->focusLost();
 }
 
 // A click or tap on the canvas, in picture pixels (the page has taken off its scale).
 EMSCRIPTEN_KEEPALIVE void pelmora_click(int x, int y, int secondary)
 {
-    if (!running())
-        return;
-    host->shell->click(x, y, secondary != 0);
-    host->recorder.click(x, y, secondary != 0);
-    if (!host->quit_)
-        host->settle();
+    if (running())
+        host->click(x, y, secondary != 0);
 }
 
 // The page's OK and Cancel buttons.
 EMSCRIPTEN_KEEPALIVE void pelmora_dialog_result(int result)
 {
-    if (!running() || !host->shell->dialogOpen())
-        return;
-    pageDismissDialog();
-    host->shell->closeDialog(result ? 1 : 0);
-    host->recorder.dialogClosedByHost(result ? 1 : 0);
-    host->settle();
+    if (running())
+        host->dialogResult(result ? 1 : 0);
 }
 
-// While a shared link plays, its dialogs are answered as pelmora-replay answers them and its
-// clock lines set the clock; afterwards the page's own clock is read again.
-EMSCRIPTEN_KEEPALIVE void pelmora_set_playing(int on)
+// A script of `length` bytes the page put in the heap: played paced (a Share link: one tick a
+// period, with pause, skip and stop) or all at once (the test hook, a session taken up again);
+// then live play goes on. "" when it plays, else the one line that refuses it.
+EMSCRIPTEN_KEEPALIVE const char* pelmora_play(const char* text, int length, int paced)
 {
+    static std::string error;
     if (!host)
-        return;
-    host->playing = on != 0;
-    if (!host->playing) {
-        host->clockSet = host->testMode;
-        host->holdDialogs = host->testMode ? host->holdDialogs : false;
-    }
+        error = "the game is not loaded";
+    else if (!text || length < 0)
+        error = "no script";
+    else
+        error = host->play(std::string_view(text, std::size_t(length)), paced != 0);
+    return error.c_str();
 }
 
-// The session so far as a replay script (what the Share button puts in its link); it includes
-// a played link's steps, so sharing again gives the whole game.
+// The session so far as a replay script (what the Share button puts in its link).
 EMSCRIPTEN_KEEPALIVE const char* pelmora_recording()
 {
     static std::string text;
-    text = host ? host->recorder.script() : std::string();
+    text = host ? host->recorder().script() : std::string();
     return text.c_str();
 }
 
@@ -235,64 +327,6 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* pelmora_frame_rgba()
 EMSCRIPTEN_KEEPALIVE uint32_t pelmora_frame_serial()
 {
     return host ? host->serial : 0;
-}
-
-// A replay script checked as pelmora-replay checks it and turned into one step a line for the
-// page's test hook: "k CODE...", "t N", "s NAME" (percent-encoded), "c H M S", "h" / "a"
-// (dialogs hold / accept), "p X Y 0|1" (click, rclick), "f" (focus lost); or "error line N: ..." when refused.
-EMSCRIPTEN_KEEPALIVE const char* pelmora_script_compile(const char* text)
-{
-    const ReplayScript script = parseReplayScript(text ? text : "");
-    compiled.clear();
-    if (!script.error.empty()) {
-        compiled = "error " + script.error;
-        return compiled.c_str();
-    }
-    char number[32];
-    for (const ReplayStep& step : script.steps) {
-        switch (step.kind) {
-        case ReplayStep::Key:
-            compiled += 'k';
-            for (int code : step.keys) {
-                std::snprintf(number, sizeof number, " %d", code);
-                compiled += number;
-            }
-            break;
-        case ReplayStep::Click:
-            std::snprintf(number, sizeof number, "p %d %d %d", step.x, step.y, step.secondary ? 1 : 0);
-            compiled += number;
-            break;
-        case ReplayStep::Tick:
-            std::snprintf(number, sizeof number, "t %ld", step.ticks);
-            compiled += number;
-            break;
-        case ReplayStep::Shot:
-            compiled += "s ";
-            for (unsigned char c : step.file) {
-                const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                                   c == '.' || c == '-' || c == '_';
-                if (plain) {
-                    compiled += char(c);
-                } else {
-                    std::snprintf(number, sizeof number, "%%%02X", c);
-                    compiled += number;
-                }
-            }
-            break;
-        case ReplayStep::Clock:
-            std::snprintf(number, sizeof number, "c %d %d %d", step.hour, step.minute, step.second);
-            compiled += number;
-            break;
-        case ReplayStep::Dialogs:
-            compiled += step.holdDialogs ? "h" : "a";
-            break;
-        case ReplayStep::FocusLost:
-            compiled += 'f';
-            break;
-        }
-        compiled += '\n';
-    }
-    return compiled.c_str();
 }
 
 } // extern "C"

@@ -12,7 +12,7 @@
 #include "platform/picture_image.h"
 #include "replay/replay_harness.h"
 #include "shell/shell.h"
-#include "tools/replay/script.h"
+#include "script/script.h"
 #include "unit/mine/deal_model.h"
 
 namespace {

@@ -3,11 +3,15 @@
 #include <QMetaEnum>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/handset_keys.h"
 #include "platform/keys.h"
-#include "tools/replay/key_names.h"
+#include "script/desktop_keys.h"
+#include "script/key_names.h"
 
 namespace {
 
@@ -58,6 +62,51 @@ TEST(KeyNames, NamesThatAreNoHandsetKeyAreRefused)
     for (const char* name : {"unknown", "Any", "Tab", "F1", "F12", "Shift", "Key_Up", "up", "a", "", "00", "AB", "0x",
                              "0x10000", "0x-1", "0x1g", "Return ", "Asterisk\xff"})
         EXPECT_FALSE(handsetKeyFromName(name).has_value()) << name;
+}
+
+// One table of desktop keys: the window (Qt keys), the table by the keys' browser names (the page
+// hands the core these names) and pelmora-replay's key names agree on every key of the cases,
+// with and without Ctrl; the handset's own keys are the ones a host keeps for itself.
+TEST(DesktopKeys, WindowPageAndReplayGiveTheSameHandsetKeys)
+{
+    std::ifstream in(PELMORA_SOURCE_DIR "/tests/replay/desktop_key_cases.txt");
+    ASSERT_TRUE(in) << "no desktop_key_cases.txt";
+    std::string line;
+    int cases = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string name, qtName, modifiers, expected;
+        ASSERT_TRUE(fields >> name >> qtName >> modifiers >> expected) << line;
+        if (name == "<space>")
+            name = " ";
+        const bool control = modifiers.find("ctrl") != std::string::npos;
+        const bool shift = modifiers.find("shift") != std::string::npos;
+        bool ok = false;
+        const int qtKey = QMetaEnum::fromType<Qt::Key>().keyToValue(qtName.c_str(), &ok);
+        ASSERT_TRUE(ok) << qtName;
+        const std::optional<int> code = handsetKeyFromName(expected);
+        ASSERT_TRUE(code.has_value()) << expected;
+        EXPECT_EQ(handsetKeyFromQt(qtKey, control, shift), *code) << line << " in the window";
+        const DesktopKey page = handsetKeyFromDesktop(name, control, shift);
+        EXPECT_EQ(page.code, *code) << line << " by its browser name";
+        EXPECT_EQ(handsetKeyName(page.code), expected) << line << ": the recorder's name";
+        const bool own = expected.size() == 1 ? std::string("0123456789UY").find(expected) != std::string::npos
+                                              : expected.rfind("0x", 0) != 0;
+        EXPECT_EQ(page.handsetKey, own) << line;
+        ++cases;
+    }
+    EXPECT_GT(cases, 0);
+}
+
+// Keys the table does not know give nothing, in the window and by name.
+TEST(DesktopKeys, UnknownKeysGiveNothing)
+{
+    for (const char* name : {"", "Unidentified", "AudioVolumeUp", "F36", "F0", "ab", "\x01", "\xe2\x82\xac"})
+        EXPECT_EQ(handsetKeyFromDesktop(name).code, 0) << name;
+    EXPECT_EQ(handsetKeyFromQt(Qt::Key_VolumeUp), 0);
+    EXPECT_EQ(handsetKeyFromQt(0), 0);
 }
 
 } // namespace

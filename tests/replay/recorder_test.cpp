@@ -10,8 +10,8 @@
 #include "render/frame.h"
 #include "replay/replay_harness.h"
 #include "shell/shell.h"
-#include "tools/replay/recorder.h"
-#include "tools/replay/script.h"
+#include "script/recorder.h"
+#include "script/script.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "imageio/background.h"
 #include "imageio/png_decode.h"
 #include "tools/replay/runner.h"
-#include "tools/replay/script.h"
+#include "script/script.h"
 
 namespace {
 

@@ -195,6 +195,61 @@ def share_round_trip(browser, url, replay):
         page.close()
 
 
+KEY_CASES = os.path.join(HERE, "..", "replay", "desktop_key_cases.txt")
+MODIFIERS = {"-": 0, "ctrl": 2, "shift": 8, "ctrl+shift": 10}
+
+
+def desktop_keys(browser, url):
+    """Real key events, with and without Ctrl, give the handset keys the window and pelmora-replay
+    give (the same table of cases as the window's key test): each forwarded key is in the
+    recording under the name pelmora-replay reads."""
+    page, _ = open_game(browser, url, "?test")
+    with open(KEY_CASES, encoding="utf-8") as f:
+        cases = [line.split() for line in f if line.strip() and not line.startswith("#")]
+    for name, _qt, modifiers, expected in cases:
+        key = " " if name == "<space>" else name
+        before = page.evaluate("window.pelmora.recording()")
+        page.key(key, None, MODIFIERS[modifiers])
+        after = page.evaluate("window.pelmora.recording()")
+        added = [line for line in after[len(before):].split("\n") if line.startswith("key ")]
+        if not after.startswith(before) or added != ["key " + expected]:
+            raise Failure(f"the page's {name} ({modifiers}) gave {added}, the window's key {expected}")
+    check_page(page, url, "desktop keys")
+    page.close()
+
+
+def long_scripts(browser, url, replay):
+    """A 1 MiB script through the test hook and a long game's Share link through the paced player
+    end on pelmora-replay's frame; a script over 1 MiB is refused in one line and the game goes on."""
+    body = "key Right Return\ntick 4\n" + "key 0x1001\n" * 90000 + "key Left\ntick 2\nshot a.png\n"
+    pad = 1024 * 1024 - len(body) - 2
+    full = body + "#" + "x" * pad + "\n"
+    assert len(full.encode()) == 1024 * 1024
+    compare_script(browser, url, replay, "a 1 MiB script", full)
+
+    page, _ = open_game(browser, url, "?test")
+    try:
+        page.evaluate(f"window.pelmora.replay({json.dumps(full + 'x')})")
+        raise Failure("a script over 1 MiB was taken")
+    except CdpError as e:
+        if "line 1: script is larger than 1 MiB" not in str(e):
+            raise Failure(f"a script over 1 MiB said: {e}")
+    page.evaluate('window.pelmora.replay("key Down\\ntick\\n")')
+    compare_last(page, replay, "key Down\ntick\nshot a.png\n", "the game after a refused script")
+    page.close()
+
+    game = "key Down\n" + "tick\nkey 0x1001\n" * 60000 + "key Right\ntick 3\n"
+    compressor = zlib.compressobj(9, zlib.DEFLATED, -15)
+    packed = compressor.compress(game.encode()) + compressor.flush()
+    link = "?test#play=" + base64.urlsafe_b64encode(packed).decode().rstrip("=")
+    page, _ = open_game(browser, url, link)
+    if not page.evaluate("window.pelmora.playPeriods(1000000)"):
+        raise Failure("the long shared game did not end")
+    compare_last(page, replay, game + "shot a.png\n", "a long shared game")
+    check_page(page, url, "a long shared game")
+    page.close()
+
+
 def run(site, replay, scripts, screenshot):
     executable = find_chromium()
     if not executable:
@@ -244,6 +299,8 @@ def run(site, replay, scripts, screenshot):
         page.close()
 
         share_round_trip(browser, url, replay)
+        desktop_keys(browser, url)
+        long_scripts(browser, url, replay)
 
         # The dialog overlay outside the hook, in German: opened by *, closed by its OK button;
         # then the hang-up key ends the game.

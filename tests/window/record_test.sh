@@ -55,6 +55,12 @@ look() {
 "$game" --record /nonexistent/folder/x.txt >out 2>err; status=$?
 [ $status -eq 1 ] || fail "unwritable recording: status $status"
 [ "$(wc -l < err)" -eq 1 ] && grep -q '^pelmora: cannot record to /nonexistent/folder/x.txt: ' err || fail "unwritable said: $(cat err)"
+# An unfinished earlier recording is not overwritten: it may be the only copy of a game.
+echo 'tick' > kept.txt.partial
+"$game" --record kept.txt >out 2>err; status=$?
+[ $status -eq 1 ] && [ "$(wc -l < err)" -eq 1 ] && grep -q '^pelmora: cannot record to kept.txt: kept.txt.partial is there already' err ||
+  fail "an earlier partial file: $status $(cat err)"
+rm kept.txt.partial
 PELMORA_RECORD=/ "$game" >out 2>err; status=$?
 [ $status -eq 1 ] && grep -q '^pelmora: cannot record to /: ' err || fail "PELMORA_RECORD=/: $status $(cat err)"
 
@@ -83,7 +89,7 @@ look
 keys F2
 wait_exit
 [ -s rec.txt ] || fail "no recording after the hang-up key"
-[ -z "$(ls -A | grep '^\.rec\.txt\.')" ] || fail "a temporary was left: $(ls -A)"
+[ ! -e rec.txt.partial ] || fail "the partial file was left: $(ls -A)"
 grep -q '^focus lost$' rec.txt || fail "no focus loss recorded: $(cat rec.txt)"
 grep -q '^clock ..:..:..$' rec.txt || fail "no clock recorded: $(cat rec.txt)"
 
@@ -132,8 +138,12 @@ wait_exit
 # A bad script is refused as pelmora-replay refuses it.
 printf 'tick\njump\n' > bad.txt
 "$game" --play bad.txt >out 2>err; status=$?
-[ $status -eq 2 ] && [ "$(cat err)" = "line 2: unknown command 'jump' (key, click, rclick, tick, shot, clock, dialogs or focus)" ] ||
+[ $status -eq 2 ] && [ "$(cat err)" = "pelmora: bad.txt: line 2: unknown command 'jump' (key, click, rclick, tick, shot, clock, dialogs or focus)" ] ||
   fail "bad --play script: $status $(cat err)"
+head -c 1048577 /dev/zero | tr '\0' '#' > big.txt
+"$game" --play big.txt >out 2>err; status=$?
+[ $status -eq 2 ] && [ "$(cat err)" = "pelmora: big.txt: line 1: script is larger than 1 MiB" ] ||
+  fail "too large --play script: $status $(cat err)"
 
 # SIGTERM and the window's destruction finish the recording too.
 start_game --record term.txt
@@ -148,5 +158,5 @@ keys Right; sleep 0.3
 xdotool windowclose "$wid" 2>/dev/null
 wait_exit
 grep -q '^key Right$' closed.txt || fail "no recording after the window was destroyed: $(ls -A)"
-[ -z "$(ls -A | grep '^\.[a-z]*\.txt\.')" ] || fail "a temporary was left: $(ls -A)"
+[ -z "$(ls -A | grep '\.partial$')" ] || fail "a partial file was left: $(ls -A)"
 echo ok

@@ -7,13 +7,14 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "imageio/background.h"
 #include "imageio/png_write.h"
 #include "platform/translations.h"
 #include "shell/translate.h"
 #include "tools/replay/runner.h"
-#include "tools/replay/script_file.h"
+#include "desktop/script_file.h"
 
 namespace {
 
@@ -66,14 +67,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "line 1: script is larger than 1 MiB\n");
         return 2;
     }
-    const ReplayScript script = parseReplayScript(text);
+    ReplayScript script = parseReplayScript(text);
     if (!script.error.empty()) {
         std::fprintf(stderr, "%s\n", script.error.c_str());
         return 2;
     }
     ReplayRunner runner(loadBackground("gamebg.png"), translation);
     runner.echo = true;
-    return runner.run(script, [](const std::string& file, const Picture& frame, std::string& error) {
+    return runner.run(std::move(script), [](const std::string& file, const Picture& frame, std::string& error) {
         return writePng(file, frame, error);
     });
 }

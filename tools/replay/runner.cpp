@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "script/output_line.h"
+
 ReplayRunner::ReplayRunner(const Picture& background, TranslateFunction translation) : renderer_(background)
 {
     shell_ = std::make_unique<Shell>(*this, translation);
+    feed_ = std::make_unique<SessionFeed>(*shell_, *this);
     // The window draws the menu once when it is first shown.
     repaintIfPending();
 }
@@ -37,28 +40,8 @@ int ReplayRunner::outputStatus(int line) const
 
 void ReplayRunner::openDialog(const char* title, const char* text)
 {
-    std::string line = "dialog ";
-    line += title;
-    line += " | ";
-    for (const char* p = text; *p; ++p) {
-        if (*p == '\n')
-            line += "\\n";
-        else
-            line += *p;
-    }
-    line += '\n';
-    writeOutput(line);
-    acceptOpenedDialog_ = !holdDialogs_;
-}
-
-// One key; a dialog it opened is closed at once, as if accepted, unless dialogs are held.
-void ReplayRunner::pressKey(int code)
-{
-    shell_->keyPress(code);
-    if (acceptOpenedDialog_) {
-        acceptOpenedDialog_ = false;
-        shell_->closeDialog(1);
-    }
+    writeOutput(dialogOutputLine(title, text));
+    feed_->dialogOpened();
 }
 
 void ReplayRunner::stopTicks(uint64_t quiet)
@@ -79,7 +62,7 @@ uint64_t ReplayRunner::restartTicks()
 }
 
 // One tick of the script: given to the shell, or left out while it is quiet.
-void ReplayRunner::tick()
+void ReplayRunner::playTick()
 {
     if (ticksStopped_ && ticksLeftOut_ < quietTicks_) {
         ++ticksLeftOut_;
@@ -98,51 +81,52 @@ void ReplayRunner::repaintIfPending()
     renderer_.render([this](Painter& painter) { shell_->paint(painter); });
 }
 
-int ReplayRunner::run(const ReplayScript& script, const ShotSink& sink)
+void ReplayRunner::playKey(int code, bool answerDialog)
 {
-    for (const ReplayStep& step : script.steps) {
-        switch (step.kind) {
-        case ReplayStep::Key:
-            for (int code : step.keys) {
-                pressKey(code);
-                if (quit_) {
-                    writeOutput("quit\n");
-                    return outputStatus(step.line);
-                }
-                repaintIfPending();
-            }
-            break;
-        case ReplayStep::Click:
-            // A dialog ignores clicks (the window's dialog has its own buttons); none opens from one.
-            shell_->click(step.x, step.y, step.secondary);
-            repaintIfPending();
-            break;
-        case ReplayStep::Tick:
-            for (long i = 0; i < step.ticks; ++i)
-                tick();
-            break;
-        case ReplayStep::Shot: {
-            std::string error;
-            if (!sink(step.file, renderer_.frame(), error)) {
-                std::fprintf(stderr, "line %d: %s\n", step.line, error.c_str());
-                return 1;
-            }
-            break;
-        }
-        case ReplayStep::Clock:
-            clock_ = {step.hour, step.minute, step.second};
-            break;
-        case ReplayStep::Dialogs:
-            holdDialogs_ = step.holdDialogs;
-            break;
-        case ReplayStep::FocusLost:
-            // The window had lost the keyboard: a running Block or Snake game pauses.
-            shell_->focusLost();
-            repaintIfPending();
-            break;
-        }
-        if (const int status = outputStatus(step.line))
-            return status;
+    feed_->playKey(code, answerDialog);
+    if (quit_) {
+        writeOutput("quit\n");
+        return;
     }
-    return 0;
+    repaintIfPending();
+}
+
+// A dialog ignores clicks (the window's dialog has its own buttons); none opens from one.
+void ReplayRunner::playClick(int x, int y, bool secondary)
+{
+    shell_->click(x, y, secondary);
+    repaintIfPending();
+}
+
+// The window had lost the keyboard: a running Block or Snake game pauses.
+void ReplayRunner::playFocusLost()
+{
+    shell_->focusLost();
+    repaintIfPending();
+}
+
+bool ReplayRunner::playShot(const ReplayStep& step)
+{
+    std::string error;
+    if ((*sink_)(step.file, renderer_.frame(), error))
+        return true;
+    std::fprintf(stderr, "line %d: %s\n", step.line, error.c_str());
+    status_ = 1;
+    return false;
+}
+
+bool ReplayRunner::playStepDone(const ReplayStep& step)
+{
+    status_ = outputStatus(step.line);
+    return status_ == 0;
+}
+
+int ReplayRunner::run(ReplayScript script, const ShotSink& sink)
+{
+    sink_ = &sink;
+    status_ = 0;
+    ScriptPlayer player(std::move(script));
+    player.runAll(*this);
+    sink_ = nullptr;
+    return status_;
 }

@@ -3,20 +3,7 @@
 
 (function () {
   const W = 240, H = 320;
-  const KEY = {
-    Up: 0x1013, Down: 0x1015, Left: 0x1012, Right: 0x1014, Return: 0x1004,
-    F9: 0x1038, F3: 0x1032, Prior: 0x1016, Next: 0x1017, F11: 0x103a, F2: 0x1031,
-  };
-  // Desktop keys to handset codes, as the desktop window translates them.
-  const KEYBOARD = {
-    ArrowUp: KEY.Up, ArrowDown: KEY.Down, ArrowLeft: KEY.Left, ArrowRight: KEY.Right,
-    Enter: KEY.Return, " ": KEY.Return, Escape: KEY.F11, F11: KEY.F11, F9: KEY.F9, F2: KEY.F2,
-    Backspace: KEY.F3, Delete: KEY.F3, PageUp: KEY.Prior, PageDown: KEY.Next, "*": 0x2a, "#": 0x23,
-  };
-  for (let d = 0; d <= 9; ++d) KEYBOARD[String(d)] = 0x30 + d;
-  const UNDO = 0x55, REDO = 0x59;  // the letters U and Y
-  KEYBOARD.u = KEYBOARD.U = UNDO;
-  KEYBOARD.y = KEYBOARD.Y = REDO;
+  const scripts = window.pelmoraScripts;  // play.js: scripts, the recording, Share links
 
   const params = new URLSearchParams(location.search);
   const testMode = params.has("test");
@@ -31,6 +18,7 @@
   let timer = 0;
   let running = false;
   let output = null;        // lines collected by the test hook, else null
+  let shots = null;         // the hook's shots by file name, while it plays a script
   let dialogOpen = false;
 
   const show = status;
@@ -46,9 +34,13 @@
   }
 
   // Calls from the core (see web/main.cpp).
+  // The playback hint names the on-screen keys on a touch screen, the keyboard's otherwise.
+  const hint = (state) => t(state + (window.Pelmora.input.touchScreen() ? "Touch" : "Keys"));
+  let playedLink = false;
   const host = {
-    openDialog(title, text) {
-      if (output) { output.push("dialog " + title + " | " + text.replace(/\n/g, "\\n")); }
+    // `line` is the output line for it, its fields escaped by the core.
+    openDialog(title, text, line) {
+      if (output) output.push(line.replace(/\n$/, ""));
       window.Pelmora.dialog.open(title, text, output === null);
       dialogOpen = true;
     },
@@ -61,21 +53,42 @@
     },
     quit() {
       stop();
+      show("");
       if (output) { output.push("quit"); return; }
       window.Pelmora.dialog.close();
       window.Pelmora.input.letSleep();
       ended.hidden = false;
       document.getElementById("restart").focus({ preventScroll: true });
     },
+    shot(file) {
+      if (!shots) return;
+      present();
+      shots[file] = canvas.toDataURL("image/png");
+    },
+    playState(state) {
+      show(state === 0 ? "" : state === 2 ? hint("paused") : hint("playing"));
+      if (state !== 0) { playedLink = true; return; }
+      // The shared game has played: Start again and a reload give the player's own game.
+      if (playedLink && location.hash.startsWith("#play=")) history.replaceState(history.state, "", location.pathname + location.search);
+      playedLink = false;
+    },
     now() { const d = new Date(); return [d.getHours(), d.getMinutes(), d.getSeconds()]; },
   };
   window.pelmoraHost = host;
 
+  // A handset key by its code (the test hook), or a desktop key by its name; the core maps names
+  // with the one desktop key table, and a playing recording takes keys as its controls.
   function press(code) {
     if (!core || !running) return;
-    if (player) { playControl(code); return; }
     core._pelmora_key(code);
     present();
+  }
+  function pressNamed(name, ctrl, shift, repeat) {
+    if (!core || !running) return false;
+    const handsetKey = core.ccall("pelmora_desktop_key", "number", ["string", "number", "number", "number"],
+                                  [name, ctrl ? 1 : 0, shift ? 1 : 0, repeat ? 1 : 0]);
+    present();
+    return handsetKey !== 0;
   }
 
   function tick() {
@@ -83,120 +96,15 @@
     present();
   }
 
-  // The timer's period: the game's tick, or one of a shared game being played.
+  // The timer's period: the game's tick, or a period of a shared game being played.
   function period() {
-    if (player) { if (!player.paused) playPeriod(); return; }
-    tick();
+    core._pelmora_period();
+    present();
   }
 
-  // One step of a compiled script ("k CODE...", "t N", ... see pelmora_script_compile), with
-  // `shots` collecting the canvas at "s" steps when given.
-  function runStep(kind, args, shots) {
-    if (kind === "k") {
-      for (const a of args) { if (!running) break; core._pelmora_key(Number(a)); present(); }
-    } else if (kind === "t") {
-      for (let i = Number(args[0]); i > 0 && running; --i) tick();
-    } else if (kind === "s") {
-      if (shots) shots[decodeURIComponent(args[0])] = canvas.toDataURL("image/png");
-    } else if (kind === "c") {
-      core._pelmora_set_clock(Number(args[0]), Number(args[1]), Number(args[2]));
-    } else if (kind === "p") {
-      core._pelmora_click(Number(args[0]), Number(args[1]), args[2] === "1" ? 1 : 0); present();
-    } else if (kind === "f") {
-      core._pelmora_focus_lost(); present();
-    } else if (kind === "h" || kind === "a") {
-      core._pelmora_hold_dialogs(kind === "h" ? 1 : 0);
-    }
-  }
-
-  // A shared game played at real speed: one tick a period, the steps between at their ticks.
-  // Space (or Enter) pauses and resumes, Right skips ten seconds, Escape stops; then the game
-  // goes on live from where it is.
-  let player = null;  // { steps, at, left, paused }
-  const SKIP_PERIODS = 100;
-  function playUntilTick() {
-    while (player && player.at < player.steps.length && running) {
-      const [kind, ...args] = player.steps[player.at];
-      if (kind === "t") { if (player.left === 0) player.left = Number(args[0]); return; }
-      runStep(kind, args, null);
-      ++player.at;
-    }
-  }
-  function playPeriod() {
-    playUntilTick();
-    if (player && player.at < player.steps.length && running) {
-      tick();
-      if (--player.left === 0) ++player.at;
-      playUntilTick();
-    }
-    if (player && (player.at >= player.steps.length || !running)) stopPlaying();
-  }
-  function stopPlaying() {
-    if (!player) return;
-    player = null;
-    core._pelmora_set_playing(0);
-    show("");
-    // The shared game has played: Start again and a reload give the player's own game.
-    if (location.hash.startsWith(SHARE_PREFIX)) history.replaceState(history.state, "", location.pathname + location.search);
-  }
-  function playControl(code) {
-    if (code === KEY.Return) {
-      player.paused = !player.paused;
-      show(player.paused ? hint("paused") : hint("playing"));
-    } else if (code === KEY.Right) {
-      for (let i = 0; i < SKIP_PERIODS && player; ++i) playPeriod();
-    } else if (code === KEY.F11) {
-      stopPlaying();
-    }
-  }
-  // The playback hint names the on-screen keys on a touch screen, the keyboard's otherwise.
-  const hint = (state) => t(state + (window.Pelmora.input.touchScreen() ? "Touch" : "Keys"));
-  function play(compiled) {
-    player = { steps: compiled.split("\n").filter((l) => l).map((l) => l.split(" ")), at: 0, left: 0, paused: false };
-    core._pelmora_set_playing(1);
-    show(hint("playing"));
-    playUntilTick();
-    if (player && player.at >= player.steps.length) stopPlaying();
-  }
-
-  // Share links: the session's script, deflated (raw) and in base64url, after "#play=".
-  const SHARE_PREFIX = "#play=";
-  const MAX_SCRIPT_BYTES = 1024 * 1024;
-  function toBase64url(bytes) {
-    let text = "";
-    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
-    return btoa(text).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
-  }
-  function fromBase64url(text) {
-    if (!/^[A-Za-z0-9_-]*$/.test(text) || text.length % 4 === 1) throw new Error("it is not base64url");
-    const plain = atob(text.replace(/-/g, "+").replace(/_/g, "/") + "===".slice((text.length + 3) % 4));
-    return Uint8Array.from(plain, (c) => c.charCodeAt(0));
-  }
-  async function deflate(text) {
-    const stream = new Blob([text]).stream().pipeThrough(new CompressionStream("deflate-raw"));
-    return new Uint8Array(await new Response(stream).arrayBuffer());
-  }
-  // At most a script's 1 MiB comes out, whatever the link holds.
-  async function inflate(bytes) {
-    const reader = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate-raw")).getReader();
-    const parts = [];
-    let size = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
-      size += value.length;
-      if (size > MAX_SCRIPT_BYTES) { reader.cancel(); throw new Error("it holds more than 1 MiB"); }
-      parts.push(value);
-    }
-    return new TextDecoder("utf-8", { fatal: true }).decode(await new Blob(parts).arrayBuffer());
-  }
-  async function shareLink() {
-    const script = core.ccall("pelmora_recording", "string", [], []);
-    return location.href.split("#")[0] + SHARE_PREFIX + toBase64url(await deflate(script));
-  }
   async function share() {
     if (!core) return;
-    const link = await shareLink();
+    const link = await scripts.shareLink();
     if (navigator.share) {
       try { await navigator.share({ title: t("shareTitle"), url: link }); return; }
       catch (e) { if (e.name === "AbortError") return; }
@@ -214,19 +122,6 @@
     console.warn("pelmora: this link is refused: " + reason);
     show(t("badLink"));
   }
-  // The game in the page's address, if any: played, or refused in one line with the menu shown.
-  async function playFromAddress() {
-    if (!location.hash.startsWith(SHARE_PREFIX)) return;
-    let compiled;
-    try {
-      compiled = core.ccall("pelmora_script_compile", "string", ["string"], [await inflate(fromBase64url(location.hash.slice(SHARE_PREFIX.length)))]);
-    } catch (e) {
-      refuseLink("its game cannot be read: " + e.message);
-      return;
-    }
-    if (compiled.startsWith("error ")) { refuseLink("its game cannot be played: " + compiled.slice(6)); return; }
-    play(compiled);
-  }
 
   function start() {
     if (running) return;
@@ -240,55 +135,40 @@
     timer = 0;
   }
 
-  function keyboardCode(e) {
-    if (e.ctrlKey && !e.altKey && !e.metaKey) {
-      const k = e.key.toLowerCase();
-      if (k === "z") return e.shiftKey ? REDO : UNDO;
-      if (k === "y") return REDO;
-      return undefined;
-    }
-    if (e.ctrlKey || e.metaKey || e.altKey) return undefined;
-    return KEYBOARD[e.key];
-  }
-
   function click(x, y, secondary) {
-    if (!core || !running || player) return;
+    if (!core || !running) return;
     core._pelmora_click(x, y, secondary ? 1 : 0);
     present();
   }
 
+  // The key's name goes to the core, which maps it (Ctrl included); Alt and Meta combinations
+  // stay the browser's. Enter and Space on a focused button of the page press that button.
+  // The handset's keys do not scroll the page or leave it.
   document.addEventListener("keydown", (e) => {
-    const code = keyboardCode(e);
-    if (code === undefined) return;
-    // Enter and Space on a focused button of the page press that button.
+    if (e.altKey || e.metaKey) return;
     if ((e.key === "Enter" || e.key === " ") && e.target instanceof Element && e.target.closest("button, input, a")) return;
-    e.preventDefault();  // handled keys do not scroll the page or leave it
-    if (e.repeat && dialogOpen) return;
-    press(code);
+    if (pressNamed(e.key, e.ctrlKey, e.shiftKey, e.repeat)) e.preventDefault();
   });
 
   window.Pelmora.dialog.onAnswer((result) => { if (core) { core._pelmora_dialog_result(result); present(); } });
   document.getElementById("restart").addEventListener("click", () => location.reload());
   document.getElementById("share").addEventListener("click", share);
   document.addEventListener("visibilitychange", () => {
-    if (document.hidden && core && running && !player) { core._pelmora_focus_lost(); present(); }
+    if (document.hidden && core && running) { core._pelmora_focus_lost(); present(); }
   });
 
-  // The test hook: a script in pelmora-replay's language, played through the same calls as the keys.
+  // The test hook: a script in pelmora-replay's language, played at once by the core's player
+  // through the same calls as the keys; its shots from the canvas, its output lines.
   async function replay(script) {
-    const compiled = core.ccall("pelmora_script_compile", "string", ["string"], [script]);
-    if (compiled.startsWith("error ")) throw new Error(compiled.slice(6));
-    const shots = {};
+    shots = {};
     output = [];
     try {
-      for (const line of compiled.split("\n")) {
-        if (!line) continue;
-        const [kind, ...args] = line.split(" ");
-        runStep(kind, args, shots);
-        if (!running) break;
-      }
+      const played = scripts.playScript(script, { paced: false });
+      if (!played.ok) throw new Error(played.error);
+      present();
       return { shots, output };
     } finally {
+      shots = null;
       output = null;
     }
   }
@@ -297,21 +177,27 @@
   window.Module = window.Module || {};
   async function ready() {
     core = window.Module;
+    scripts.attach(core);
     core._pelmora_start();
-    if (testMode) { core._pelmora_set_test_mode(1); core._pelmora_hold_dialogs(0); }
+    if (testMode) core._pelmora_set_test_mode(1);
     present();
     start();
     window.Pelmora.input.keepAwake();
     // The first frame is on the canvas; the catalogue only matters once a dialog opens.
     await window.Pelmora.texts.load(core, testMode);
-    await playFromAddress();
+    const refused = await scripts.playFromAddress();
+    if (refused) refuseLink(refused);
+    present();
     // The test hook also plays a link's game by hand: n periods at once; true once it has ended.
-    const playPeriods = (n) => { for (let i = 0; i < n && player; ++i) playPeriod(); return !player; };
-    const recording = () => core.ccall("pelmora_recording", "string", [], []);
-    window.pelmora = { replay, press, tick: () => tick(), playPeriods, recording, shareLink, ready: true };
+    const playPeriods = (n) => { const done = core._pelmora_play_periods(n) !== 0; present(); return done; };
+    const keyCode = (name, ctrl, shift) => core.ccall("pelmora_desktop_key_code", "number", ["string", "number", "number"],
+                                                      [name, ctrl ? 1 : 0, shift ? 1 : 0]);
+    window.pelmora = { replay, press, tick: () => tick(), playPeriods, recording: scripts.recording,
+                       shareLink: scripts.shareLink, keyCode, ready: true };
     document.dispatchEvent(new Event("pelmora-ready"));
   }
-  window.Pelmora.game = { press, click, running: () => running };
+  // For the keypad, swipes and the gamepad (input.js): keys by their desktop names.
+  window.Pelmora.game = { press: (name) => pressNamed(name, false, false, false), click, running: () => running };
   if (window.Module.calledRun) ready(); else window.Module.onRuntimeInitialized = ready;
 
   if ("serviceWorker" in navigator && !testMode && location.protocol !== "file:")

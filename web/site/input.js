@@ -5,11 +5,12 @@
   const Pelmora = window.Pelmora = window.Pelmora || {};
   const W = 240, H = 320;
   const FIRST_REPEAT_MS = 400, REPEAT_MS = 100, LONG_PRESS_MS = 500;
-  const KEY = { Up: 0x1013, Down: 0x1015, Left: 0x1012, Right: 0x1014, Centre: 0x1004,
-                LeftSoft: 0x1038, RightSoft: 0x103a, HangUp: 0x1031 };
+  // Keys by their desktop names, which the core maps to the handset's (the keypad's data-key too).
+  const KEY = { Up: "ArrowUp", Down: "ArrowDown", Left: "ArrowLeft", Right: "ArrowRight", Centre: "Enter",
+                LeftSoft: "F9", RightSoft: "F11", HangUp: "F2" };
   const REPEATING = new Set([KEY.Up, KEY.Down, KEY.Left, KEY.Right]);
   const canvas = document.getElementById("screen");
-  // The game, once app.js has given it: { press(code), click(x, y, secondary), running() }.
+  // The game, once app.js has given it: { press(keyName), click(x, y, secondary), running() }.
   const game = () => Pelmora.game;
 
   // Settings kept in localStorage; a browser that refuses storage keeps them for this page only.
@@ -57,7 +58,7 @@
   }
 
   for (const button of document.querySelectorAll("#keypad button[data-key]")) {
-    const code = Number(button.dataset.key);
+    const code = button.dataset.key;
     const held = holder();
     const release = () => { held.stop(); button.classList.remove("down"); };
     button.addEventListener("pointerdown", (e) => {

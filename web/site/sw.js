@@ -1,7 +1,7 @@
 // Keeps the page working offline: the site's files are cached on install and served from the cache first.
 "use strict";
 const VERSION = "@PELMORA_SITE_VERSION@";
-const FILES = ["./", "index.html", "pelmora.css", "app.js", "texts.js", "layout.js", "dialog.js", "input.js", "pelmora.js", "pelmora.wasm", "manifest.webmanifest",
+const FILES = ["./", "index.html", "pelmora.css", "play.js", "app.js", "texts.js", "layout.js", "dialog.js", "input.js", "pelmora.js", "pelmora.wasm", "manifest.webmanifest",
                "icon.svg", "icon-192.png", "locale/LINGUAS", "locale/en.mo", "locale/de.mo", "locale/fr.mo", "locale/es.mo"];
 
 self.addEventListener("install", (event) => {

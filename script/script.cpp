@@ -1,9 +1,9 @@
 // Parser of replay scripts.
-#include "tools/replay/script.h"
+#include "script/script.h"
 
 #include <charconv>
 
-#include "tools/replay/key_names.h"
+#include "script/key_names.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Script reading for pelmora-replay and pelmora --play alike.
-#include "tools/replay/script_file.h"
+#include "desktop/script_file.h"
 
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
 
-#include "tools/replay/script.h"
+#include "script/script.h"
 
 ScriptRead readScript(int fd, std::string& text, std::string& why)
 {

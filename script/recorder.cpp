@@ -1,11 +1,11 @@
 // The recorder's script text: one line an event, ticks merged, bounded as the parser bounds scripts.
-#include "tools/replay/recorder.h"
+#include "script/recorder.h"
 
 #include <cstdio>
 
 #include "common/handset_keys.h"
-#include "tools/replay/key_names.h"
-#include "tools/replay/script.h"
+#include "script/key_names.h"
+#include "script/script.h"
 
 namespace {
 // Room kept for the last "tick N" line, so a full recording still parses.

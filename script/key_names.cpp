@@ -1,7 +1,8 @@
-// The key name table: every handset key under its toolkit name, and the desktop keys the window accepts.
-#include "tools/replay/key_names.h"
+// The script key names: every handset key under its toolkit name, and the desktop keys through the desktop key table.
+#include "script/key_names.h"
 
 #include "common/handset_keys.h"
+#include "script/desktop_keys.h"
 
 #include <cstdio>
 
@@ -28,12 +29,15 @@ constexpr KeyName KEY_NAMES[] = {
     {"PageDown", HandsetKey::Next},
     {"Asterisk", HandsetKey::Asterisk},
     {"NumberSign", HandsetKey::NumberSign},
-    // Desktop keys, translated as in the window.
-    {"Enter", HandsetKey::Return},
-    {"Space", HandsetKey::Return},
-    {"Escape", HandsetKey::F11},
-    {"Backspace", HandsetKey::F3},
-    {"Delete", HandsetKey::F3},
+};
+
+// Desktop keys a script may name, translated by the desktop key table as every host translates them.
+struct DesktopAlias {
+    std::string_view scriptName;
+    std::string_view desktopName;
+};
+constexpr DesktopAlias DESKTOP_ALIASES[] = {
+    {"Enter", "Enter"}, {"Space", " "}, {"Escape", "Escape"}, {"Backspace", "Backspace"}, {"Delete", "Delete"},
 };
 
 int hexDigit(char c)
@@ -54,6 +58,9 @@ std::optional<int> handsetKeyFromName(std::string_view name)
     for (const KeyName& k : KEY_NAMES)
         if (k.name == name)
             return k.code;
+    for (const DesktopAlias& a : DESKTOP_ALIASES)
+        if (a.scriptName == name)
+            return handsetKeyFromDesktop(a.desktopName).code;
     if (name.size() == 1 && ((name[0] >= '0' && name[0] <= '9') || (name[0] >= 'A' && name[0] <= 'Z')))
         return int(name[0]);
     if (name.size() > 2 && name.size() <= 6 && name[0] == '0' && (name[1] == 'x' || name[1] == 'X')) {
@@ -71,13 +78,10 @@ std::optional<int> handsetKeyFromName(std::string_view name)
 
 std::string handsetKeyName(int code)
 {
-    // The handset keys come first in the table, before their aliases and the desktop names.
-    for (const KeyName& k : KEY_NAMES) {
-        if (k.name == "Enter")
-            break;
+    // Each handset key's own name comes in the table before its alias.
+    for (const KeyName& k : KEY_NAMES)
         if (k.code == code)
             return std::string(k.name);
-    }
     if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z'))
         return std::string(1, char(code));
     char hex[16];
