@@ -10,7 +10,7 @@
 
 #include "imageio/background.h"
 #include "imageio/png_write.h"
-#include "platform/translations.h"
+#include "desktop/translations.h"
 #include "shell/translate.h"
 #include "tools/replay/runner.h"
 #include "tools/replay/script_file.h"

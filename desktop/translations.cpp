@@ -1,5 +1,5 @@
 // gettext from the C library behind the shell's lookup; the folder is found relative to the program.
-#include "platform/translations.h"
+#include "desktop/translations.h"
 
 #include <clocale>
 #include <cstdlib>
