@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt_painter.h"
+#include "tools/qt_reference/qt_painter.h"
 #include "render/font.h"
 
 namespace {

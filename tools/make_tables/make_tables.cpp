@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "desktop/environment.h"
-#include "platform/qt_painter.h"
+#include "tools/qt_reference/qt_painter.h"
 
 namespace {
 
