@@ -1,13 +1,19 @@
-// gettext from the C library behind the shell's lookup; the folder is found relative to the program.
+// The chosen catalogue read into memory with the checked reader; the folder is found relative to the program.
 #include "desktop/translations.h"
 
-#include <clocale>
-#include <cstdlib>
-#include <cstring>
-#include <libintl.h>
-#include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "desktop/language_choice.h"
+#include "shell/mo_catalogue.h"
 
 #ifndef PELMORA_INSTALL_LOCALEDIR
 #define PELMORA_INSTALL_LOCALEDIR "/usr/share/locale"
@@ -15,13 +21,22 @@
 
 namespace {
 
-constexpr const char* DOMAIN = "pelmora";
+// Our catalogues are a few kilobytes; anything far larger is not one of them.
+constexpr off_t MAX_CATALOGUE_BYTES = 4 << 20;
+
 std::string chosenFolder;
+MoCatalogue catalogue;
 
 bool isFolder(const std::string& path)
 {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool isFile(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // The folder holding the running program: /proc/self/exe, else argv[0]'s folder.
@@ -52,62 +67,97 @@ std::string findFolder(const char* programPath)
     return isFolder(PELMORA_INSTALL_LOCALEDIR) ? PELMORA_INSTALL_LOCALEDIR : "";
 }
 
-const char* firstSet(std::initializer_list<const char*> names)
+std::string programName(const char* programPath)
 {
-    for (const char* name : names) {
-        const char* value = std::getenv(name);
-        if (value && *value)
-            return value;
-    }
-    return nullptr;
+    if (!programPath || !*programPath)
+        return "pelmora";
+    const char* slash = std::strrchr(programPath, '/');
+    const std::string name = slash ? slash + 1 : programPath;
+    return name.empty() || name.size() > 64 ? "pelmora" : name;
 }
 
-// The message locale from the environment. When the named locale is not installed, gettext would
-// fall back to "C" and ignore the language; then the C.UTF-8 locale is used, with the wanted
-// language given to gettext through LANGUAGE (unless LANGUAGE already says), so a German desktop
-// reads German dialogs even where the de_DE locale was never generated.
-void chooseMessageLocale()
+// A setting shown in a message: printable ASCII only, at most 40 characters.
+std::string shown(const std::string& text)
 {
-    if (std::setlocale(LC_MESSAGES, ""))
-        return;
-    const char* wanted = firstSet({"LC_ALL", "LC_MESSAGES", "LANG"});
-    if (!wanted || std::strcmp(wanted, "C") == 0 || std::strcmp(wanted, "POSIX") == 0)
-        return;
-    if (!std::setlocale(LC_MESSAGES, "C.UTF-8"))
-        return;
-    if (!firstSet({"LANGUAGE"})) {
-        std::string language(wanted);
-        language = language.substr(0, language.find_first_of(".@"));
-        if (!language.empty() && language.size() < 32)
-            setenv("LANGUAGE", language.c_str(), 1);
+    std::string out;
+    for (const char c : text.substr(0, 40))
+        out += (c >= 0x20 && c < 0x7f) ? c : '?';
+    return text.size() > 40 ? out + "..." : out;
+}
+
+std::string cataloguePath(const std::string& language)
+{
+    return chosenFolder + "/" + language + "/LC_MESSAGES/pelmora.mo";
+}
+
+// The file's bytes, at most MAX_CATALOGUE_BYTES; false with the reason otherwise.
+bool readFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& why)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
     }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!ok)
+        why = "not a plain file";
+    else if (st.st_size > MAX_CATALOGUE_BYTES)
+        ok = false, why = "larger than 4 MiB";
+    if (ok) {
+        bytes.resize(std::size_t(st.st_size));
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok = false;
+                why = n < 0 ? std::strerror(errno) : "shorter than its size";
+                break;
+            }
+            done += std::size_t(n);
+        }
+    }
+    ::close(fd);
+    return ok;
 }
 
 } // namespace
 
 const char* desktopTranslation(const char* context, const char* msgid)
 {
-    if (!context)
-        return dgettext(DOMAIN, msgid);
-    // gettext keeps a context as "context\004msgid".
-    char key[512];
-    const size_t contextLength = std::strlen(context), idLength = std::strlen(msgid);
-    if (contextLength + 1 + idLength + 1 > sizeof key)
-        return msgid;
-    std::memcpy(key, context, contextLength);
-    key[contextLength] = '\004';
-    std::memcpy(key + contextLength + 1, msgid, idLength + 1);
-    const char* found = dgettext(DOMAIN, key);
-    return found == key ? msgid : found;
+    const char* found = catalogue.find(context, msgid);
+    return found ? found : msgid;
 }
 
 bool bindDesktopCatalogues(const char* programPath)
 {
+    catalogue.load(nullptr, 0);
     chosenFolder = findFolder(programPath);
-    if (chosenFolder.empty())
+    const std::string name = programName(programPath);
+    const LanguageChoice choice = chooseCatalogue(processLocaleSettings(), [](const std::string& language) {
+        return !chosenFolder.empty() && isFile(cataloguePath(language));
+    });
+    for (const std::string& setting : choice.ignored)
+        std::fprintf(stderr, "%s: the language setting \"%s\" is not a language name; it is ignored\n", name.c_str(),
+                     shown(setting).c_str());
+    if (choice.catalogue.empty())
         return false;
-    chooseMessageLocale();
-    return bindtextdomain(DOMAIN, chosenFolder.c_str()) && bind_textdomain_codeset(DOMAIN, "UTF-8");
+    const std::string path = cataloguePath(choice.catalogue);
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (!readFile(path, bytes, why)) {
+        std::fprintf(stderr, "%s: cannot read the dialog catalogue %s (%s); dialogs keep their built-in texts\n",
+                     name.c_str(), path.c_str(), why.c_str());
+        return false;
+    }
+    if (!catalogue.load(bytes.data(), bytes.size())) {
+        std::fprintf(stderr, "%s: the dialog catalogue %s is damaged; dialogs keep their built-in texts\n", name.c_str(),
+                     path.c_str());
+        return false;
+    }
+    return true;
 }
 
 const char* translationFolder()

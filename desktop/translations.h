@@ -1,14 +1,16 @@
-// The desktop's dialog language: gettext's catalogues, chosen by LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+// The desktop's dialog language: the project's checked .mo reader over the catalogue gettext's settings choose.
 #pragma once
 
 // Finds the catalogue folder (the build tree's locale/ beside the program's folder, else the
-// install prefix's share/locale), sets the message locale from the environment and binds the
-// catalogues. `programPath` is argv[0] or null. False when no folder was found: the built-in
-// texts stay (as they do with a missing or broken catalogue).
+// install prefix's share/locale), chooses the language from LANGUAGE, LC_ALL, LC_MESSAGES and LANG
+// (desktop/language_choice.h) and reads that catalogue with the checked reader. `programPath` is
+// argv[0] or null; its file name starts the messages. False when there is nothing to translate
+// with: no folder, the built-in texts chosen, or the catalogue unreadable or damaged (one line on
+// stderr then, and every setting that is not a language name gets one too).
 bool bindDesktopCatalogues(const char* programPath);
 
-// gettext's translation of msgid (in context, or none when null), or msgid itself: the lookup a
-// desktop host installs into the shell (setTranslator) once the catalogues are bound.
+// The translation of msgid (in context, or none when null) in the catalogue read, or msgid itself:
+// the lookup a desktop host hands the shell once the catalogue is read.
 const char* desktopTranslation(const char* context, const char* msgid);
 
 // The folder that was chosen ("" when none was found), for messages and tests.
