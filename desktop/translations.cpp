@@ -85,9 +85,9 @@ std::string shown(const std::string& text)
     return text.size() > 40 ? out + "..." : out;
 }
 
-std::string cataloguePath(const std::string& language)
+std::string cataloguePath(const std::string& folder, const std::string& language)
 {
-    return chosenFolder + "/" + language + "/LC_MESSAGES/pelmora.mo";
+    return folder + "/" + language + "/LC_MESSAGES/pelmora.mo";
 }
 
 // The file's bytes, at most MAX_CATALOGUE_BYTES; false with the reason otherwise.
@@ -131,33 +131,38 @@ const char* desktopTranslation(const char* context, const char* msgid)
     return found ? found : msgid;
 }
 
-bool bindDesktopCatalogues(const char* programPath)
+bool readDesktopCatalogue(const std::string& folder, const std::string& language, const std::string& programName)
 {
     catalogue.load(nullptr, 0);
-    chosenFolder = findFolder(programPath);
-    const std::string name = programName(programPath);
-    const LanguageChoice choice = chooseCatalogue(processLocaleSettings(), [](const std::string& language) {
-        return !chosenFolder.empty() && isFile(cataloguePath(language));
-    });
-    for (const std::string& setting : choice.ignored)
-        std::fprintf(stderr, "%s: the language setting \"%s\" is not a language name; it is ignored\n", name.c_str(),
-                     shown(setting).c_str());
-    if (choice.catalogue.empty())
+    if (language.empty())
         return false;
-    const std::string path = cataloguePath(choice.catalogue);
+    const std::string path = cataloguePath(folder, language);
     std::vector<uint8_t> bytes;
     std::string why;
     if (!readFile(path, bytes, why)) {
         std::fprintf(stderr, "%s: cannot read the dialog catalogue %s (%s); dialogs keep their built-in texts\n",
-                     name.c_str(), path.c_str(), why.c_str());
+                     programName.c_str(), path.c_str(), why.c_str());
         return false;
     }
     if (!catalogue.load(bytes.data(), bytes.size())) {
-        std::fprintf(stderr, "%s: the dialog catalogue %s is damaged; dialogs keep their built-in texts\n", name.c_str(),
-                     path.c_str());
+        std::fprintf(stderr, "%s: the dialog catalogue %s is damaged; dialogs keep their built-in texts\n",
+                     programName.c_str(), path.c_str());
         return false;
     }
     return true;
+}
+
+bool bindDesktopCatalogues(const char* programPath)
+{
+    chosenFolder = findFolder(programPath);
+    const std::string name = programName(programPath);
+    const LanguageChoice choice = chooseCatalogue(processLocaleSettings(), [](const std::string& language) {
+        return !chosenFolder.empty() && isFile(cataloguePath(chosenFolder, language));
+    });
+    for (const std::string& setting : choice.ignored)
+        std::fprintf(stderr, "%s: the language setting \"%s\" is not a language name; it is ignored\n", name.c_str(),
+                     shown(setting).c_str());
+    return readDesktopCatalogue(chosenFolder, choice.catalogue, name);
 }
 
 const char* translationFolder()

@@ -12,8 +12,9 @@ trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 # Every catalogue holds every text of the sources, translated, and passes msgfmt's checks.
+# shellcheck disable=SC2046
 (cd "$source" && xgettext --from-code=UTF-8 --language=C++ --keyword=N_ --keyword=C_:1c,2 --no-location \
-  --output="$dir/pelmora.pot" shell/dialogs.h shell/dialogs.cpp) || fail "xgettext"
+  --output="$dir/pelmora.pot" $(grep -v '^#' po/POTFILES)) || fail "xgettext"
 for po in "$source"/po/*.po; do
   msgcmp "$po" "$dir/pelmora.pot" 2>"$dir/cmp" || fail "$(basename "$po") lacks texts: $(cat "$dir/cmp")"
   stats=$(LC_ALL=C msgfmt --check --statistics -o /dev/null "$po" 2>&1) || fail "$(basename "$po"): $stats"
