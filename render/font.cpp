@@ -19,12 +19,33 @@ char otherCharacterAt(std::string_view utf8, size_t& byte)
     return REPLACEMENT_CHARACTER;
 }
 
-GlyphCursor::GlyphCursor(std::string_view utf8) : tables_(fontTables()), text_(utf8)
+namespace {
+
+// One bit for each character a ligature begins with, read once from the tables (never changed after).
+struct LigatureStarts {
+    uint64_t bits[2] = {};
+};
+
+LigatureStarts ligatureStartsOf(const FontTables& t)
 {
-    for (int i = 0; i < tables_.ligatureCount; ++i) {
-        const char first = tables_.ligatures[i].text[0];
-        ligatureStarts_[(first >> 6) & 1] |= uint64_t(1) << (first & 63);
+    LigatureStarts starts;
+    for (int i = 0; i < t.ligatureCount; ++i) {
+        const char first = t.ligatures[i].text[0];
+        starts.bits[(first >> 6) & 1] |= uint64_t(1) << (first & 63);
     }
+    return starts;
+}
+
+const LigatureStarts& ligatureStarts()
+{
+    static const LigatureStarts starts = ligatureStartsOf(fontTables());
+    return starts;
+}
+
+} // namespace
+
+GlyphCursor::GlyphCursor(std::string_view utf8) : tables_(fontTables()), text_(utf8), ligatureStarts_(ligatureStarts().bits)
+{
 }
 
 int GlyphCursor::takeGlyph()

@@ -33,7 +33,7 @@ private:
     const FontTables& tables_;
     std::string_view text_;
     size_t byte_ = 0;
-    uint64_t ligatureStarts_[2] = {}; // one bit for each character a ligature begins with
+    const uint64_t* ligatureStarts_;  // two words: one bit for each character a ligature begins with
     int glyph_ = -1;
     bool started_ = false;
     int64_t x_ = 0;

@@ -2,6 +2,7 @@
 #include "render/software_painter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 
@@ -47,22 +48,60 @@ inline void fillPixels(uint32_t* line, int64_t count, uint32_t value)
         std::memcpy(line + count - 4, &four, sizeof four);
 }
 
-// Fills `rows` rows of `width` pixels (4 to 16) from `line`: the same four-pixel stores in every
-// row, worked out once (the last may overlap the one before), for the cells and blocks the
-// screens draw hundreds of.
-inline void fillNarrowRows(uint32_t* line, int rows, int width, uint32_t value)
+// Fills `rows` rows of `width` pixels (4 to 16) from `line` with STORES four-pixel stores a row,
+// the last one ending at the row's last pixel (it may overlap the one before).
+template <int STORES> inline void fillNarrowRowsWith(uint32_t* line, int rows, int width, uint32_t value)
 {
     using FourPixels = uint32_t __attribute__((vector_size(16)));
     const FourPixels four = {value, value, value, value};
     const int last = width - 4;
     for (int row = 0; row < rows; ++row, line += Picture::width) {
         std::memcpy(line, &four, sizeof four);
-        if (width > 8)
+        if constexpr (STORES > 2)
             std::memcpy(line + 4, &four, sizeof four);
-        if (width > 12)
+        if constexpr (STORES > 3)
             std::memcpy(line + 8, &four, sizeof four);
-        std::memcpy(line + last, &four, sizeof four);
+        if constexpr (STORES > 1)
+            std::memcpy(line + last, &four, sizeof four);
     }
+}
+
+// Fills `rows` rows of `width` pixels (4 to 16) from `line`: the same four-pixel stores in every
+// row, chosen once for the width, for the cells and blocks the screens draw hundreds of.
+inline void fillNarrowRows(uint32_t* line, int rows, int width, uint32_t value)
+{
+    if (width > 12)
+        fillNarrowRowsWith<4>(line, rows, width, value);
+    else if (width > 8)
+        fillNarrowRowsWith<3>(line, rows, width, value);
+    else if (width > 4)
+        fillNarrowRowsWith<2>(line, rows, width, value);
+    else
+        fillNarrowRowsWith<1>(line, rows, width, value);
+}
+
+// The rows and columns the runs of every glyph reach, relative to the glyph's pen position and
+// the text's top (read once from the font tables; never changed after).
+struct RunReach {
+    int64_t firstRow = 0, lastRow = 0, left = 0, right = 0; // rows first .. last, columns left .. right - 1
+};
+
+RunReach reachOf(const FontTables& t)
+{
+    RunReach r{INT8_MAX, INT8_MIN, INT8_MAX, INT8_MIN};
+    for (int i = 0; i < t.runCount; ++i) {
+        r.firstRow = std::min<int64_t>(r.firstRow, t.runs[i].row);
+        r.lastRow = std::max<int64_t>(r.lastRow, t.runs[i].row);
+        r.left = std::min<int64_t>(r.left, t.runs[i].begin);
+        r.right = std::max<int64_t>(r.right, t.runs[i].end);
+    }
+    return r;
+}
+
+const RunReach& glyphReach()
+{
+    static const RunReach reach = reachOf(fontTables());
+    return reach;
 }
 
 // A glyph's pixels never start further left of its pen position than this (the font tables' tests check it).
@@ -136,6 +175,24 @@ void SoftwarePainter::drawRuns(const TableRun* runs, int count, int64_t x, int64
     }
 }
 
+void SoftwarePainter::drawRunsInside(const TableRun* runs, int count, int64_t origin)
+{
+    for (int i = 0; i < count; ++i) {
+        const TableRun& run = runs[i];
+        uint32_t* line = picture_.pixels + (origin + int64_t(run.row) * Picture::width + run.begin);
+        const int width = run.end - run.begin;
+        if (width >= 4) {
+            fillPixels(line, width, pen_);
+            continue;
+        }
+        line[0] = pen_;
+        if (width > 1)
+            line[1] = pen_;
+        if (width > 2)
+            line[2] = pen_;
+    }
+}
+
 void SoftwarePainter::drawEllipse(int x, int y, int w, int h)
 {
     if (w <= 0 || h <= 0)
@@ -149,7 +206,11 @@ void SoftwarePainter::drawEllipse(int x, int y, int w, int h)
         return;
     if (const EllipseEntry* e = tableEllipse(w, h)) {
         const EllipseTables& t = ellipseTables();
-        drawRuns(t.runs + e->firstRun, e->runCount, x, y, visible);
+        // A table outline stays inside its box: when the whole box shows, nothing needs clipping.
+        if (visible.left == x && visible.top == y && visible.right - x == w && visible.bottom - y == h)
+            drawRunsInside(t.runs + e->firstRun, e->runCount, int64_t(y) * Picture::width + x);
+        else
+            drawRuns(t.runs + e->firstRun, e->runCount, x, y, visible);
         return;
     }
     for (int row = visible.top; row < visible.bottom; ++row) {
@@ -202,6 +263,16 @@ void SoftwarePainter::drawText(int x, int y, int w, int h, std::string_view utf8
         return true;
     };
     if (allKept) {
+        // Every glyph's pixels inside the clip (the common case): drawn without a test a run.
+        const RunReach& reach = glyphReach();
+        if (x + kept[0].x + reach.left >= clip.left && x + last.x + reach.right <= clip.right &&
+            y + reach.firstRow >= clip.top && y + reach.lastRow < clip.bottom) {
+            for (int i = 0; i < keptCount; ++i) {
+                const GlyphEntry& entry = t.glyphs[kept[i].glyph];
+                drawRunsInside(t.runs + entry.firstRun, entry.runCount, int64_t(y) * Picture::width + x + kept[i].x);
+            }
+            return;
+        }
         for (int i = 0; i < keptCount; ++i)
             if (!draw(kept[i].glyph, kept[i].x))
                 return;
