@@ -16,6 +16,9 @@ using Area = SoftwarePainter::Area;
 // The part of the box (x, y, w, h) inside the picture; empty (left >= right) when none is.
 Area visiblePart(int64_t x, int64_t y, int64_t w, int64_t h)
 {
+    // Most boxes lie wholly inside (w and h are positive here or the box is dropped anyway).
+    if (x >= 0 && y >= 0 && x + w <= Picture::width && y + h <= Picture::height)
+        return Area{int(x), int(y), int(x + w), int(y + h)};
     return Area{int(std::clamp<int64_t>(x, 0, Picture::width)), int(std::clamp<int64_t>(y, 0, Picture::height)),
                 int(std::clamp<int64_t>(x + w, 0, Picture::width)), int(std::clamp<int64_t>(y + h, 0, Picture::height))};
 }
@@ -55,15 +58,23 @@ template <int STORES> inline void fillNarrowRowsWith(uint32_t* line, int rows, i
     using FourPixels = uint32_t __attribute__((vector_size(16)));
     const FourPixels four = {value, value, value, value};
     const int last = width - 4;
-    for (int row = 0; row < rows; ++row, line += Picture::width) {
-        std::memcpy(line, &four, sizeof four);
+    const auto fillRow = [&four, last](uint32_t* at) {
+        std::memcpy(at, &four, sizeof four);
         if constexpr (STORES > 2)
-            std::memcpy(line + 4, &four, sizeof four);
+            std::memcpy(at + 4, &four, sizeof four);
         if constexpr (STORES > 3)
-            std::memcpy(line + 8, &four, sizeof four);
+            std::memcpy(at + 8, &four, sizeof four);
         if constexpr (STORES > 1)
-            std::memcpy(line + last, &four, sizeof four);
+            std::memcpy(at + last, &four, sizeof four);
+    };
+    // Two rows a turn: the loop's own count and test cost as much as a row's stores.
+    int row = 0;
+    for (; row + 2 <= rows; row += 2, line += 2 * Picture::width) {
+        fillRow(line);
+        fillRow(line + Picture::width);
     }
+    if (row < rows)
+        fillRow(line);
 }
 
 // Fills `rows` rows of `width` pixels (4 to 16) from `line`: the same four-pixel stores in every
@@ -126,8 +137,15 @@ void SoftwarePainter::fill(const Area& a, uint32_t value)
     }
     uint32_t* line = picture_.row(top) + left;
     if (width == 1) {
-        // Outline sides and one-pixel text runs.
-        for (int row = top; row < bottom; ++row, line += Picture::width)
+        // Outline sides and one-pixel text runs, four rows a turn.
+        int row = top;
+        for (; row + 4 <= bottom; row += 4, line += 4 * Picture::width) {
+            line[0] = value;
+            line[Picture::width] = value;
+            line[2 * Picture::width] = value;
+            line[3 * Picture::width] = value;
+        }
+        for (; row < bottom; ++row, line += Picture::width)
             *line = value;
         return;
     }
@@ -155,6 +173,17 @@ void SoftwarePainter::drawRect(int x, int y, int w, int h)
         return;
     }
     const int64_t right = int64_t(x) + w - 1, bottom = int64_t(y) + h - 1;
+    if (x >= 0 && y >= 0 && right < Picture::width && bottom < Picture::height) {
+        // Wholly inside (most outlines): the top and bottom rows, then both sides in one pass.
+        fill(Area{x, y, int(right) + 1, y + 1}, pen_);
+        fill(Area{x, int(bottom), int(right) + 1, int(bottom) + 1}, pen_);
+        uint32_t* line = picture_.row(y + 1) + x;
+        for (int row = 1; row < h - 1; ++row, line += Picture::width) {
+            line[0] = pen_;
+            line[w - 1] = pen_;
+        }
+        return;
+    }
     fill(visiblePart(x, y, w, 1), pen_);
     fill(visiblePart(x, bottom, w, 1), pen_);
     fill(visiblePart(x, int64_t(y) + 1, 1, h - 2), pen_);
