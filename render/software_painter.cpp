@@ -262,22 +262,25 @@ void SoftwarePainter::drawText(int x, int y, int w, int h, std::string_view utf8
     // width then decides the clip: like QPainter, a text is clipped to its box only when its
     // laid-out line does not fit in it.
     constexpr int KEPT = 64;
-    struct KeptGlyph {
-        int glyph;
-        int64_t x;
-    } kept[KEPT]; // left uninitialised: filled before it is read
+    PlacedGlyph kept[KEPT];
     int keptCount = 0;
     bool allKept = true;
     PlacedGlyph glyph, last{-1, 0};
-    for (GlyphCursor cursor(utf8); cursor.next(glyph);) {
-        if (keptCount < KEPT)
-            kept[keptCount++] = {glyph.glyph, glyph.x};
-        else
-            allKept = false;
-        last = glyph;
+    if (layOutPlainText(utf8, kept, KEPT, keptCount)) {
+        if (keptCount == 0)
+            return;
+        last = kept[keptCount - 1];
+    } else {
+        for (GlyphCursor cursor(utf8); cursor.next(glyph);) {
+            if (keptCount < KEPT)
+                kept[keptCount++] = glyph;
+            else
+                allKept = false;
+            last = glyph;
+        }
+        if (last.glyph < 0)
+            return;
     }
-    if (last.glyph < 0)
-        return;
     const bool fits = last.x + t.glyphs[last.glyph].lineWidth <= w && t.lineHeight <= h;
     const Area clip = fits ? Area{0, 0, Picture::width, Picture::height} : visiblePart(x, y, w, h);
     if (isEmpty(clip))
