@@ -206,19 +206,22 @@ void SoftwarePainter::drawRuns(const TableRun* runs, int count, int64_t x, int64
 
 void SoftwarePainter::drawRunsInside(const TableRun* runs, int count, int64_t origin)
 {
+    // In locals: a store into the picture could otherwise be the pen or the picture's address.
+    uint32_t* const pixels = picture_.pixels;
+    const uint32_t pen = pen_;
     for (int i = 0; i < count; ++i) {
-        const TableRun& run = runs[i];
-        uint32_t* line = picture_.pixels + (origin + int64_t(run.row) * Picture::width + run.begin);
+        const TableRun run = runs[i];
+        uint32_t* line = pixels + (origin + int64_t(run.row) * Picture::width + run.begin);
         const int width = run.end - run.begin;
         if (width >= 4) {
-            fillPixels(line, width, pen_);
+            fillPixels(line, width, pen);
             continue;
         }
-        line[0] = pen_;
+        line[0] = pen;
         if (width > 1)
-            line[1] = pen_;
+            line[1] = pen;
         if (width > 2)
-            line[2] = pen_;
+            line[2] = pen;
     }
 }
 
