@@ -58,7 +58,7 @@ template <int STORES> inline void fillNarrowRowsWith(uint32_t* line, int rows, i
     using FourPixels = uint32_t __attribute__((vector_size(16)));
     const FourPixels four = {value, value, value, value};
     const int last = width - 4;
-    const auto fillRow = [&four, last](uint32_t* at) {
+    const auto fillRow = [&](uint32_t* at) {
         std::memcpy(at, &four, sizeof four);
         if constexpr (STORES > 2)
             std::memcpy(at + 4, &four, sizeof four);
