@@ -1,6 +1,6 @@
 // Frame benchmarks: one full repaint per screen as the window does it (the software renderer), the
-// same through the reference adapter and through the Qt adapter, the painting alone through the
-// software renderer and the Qt adapter, and the plain-copy floor; each reports its ratio to the floor.
+// same through the Qt reference adapter, the painting alone through the software renderer and the
+// Qt adapter, and the plain-copy floor; each reports its ratio to the floor.
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
@@ -8,7 +8,6 @@
 
 #include "bench/alloc_counter.h"
 #include "bench/floor.h"
-#include "bench/reference_painter.h"
 #include "bench/scenes.h"
 #include "bench/qt_frame.h"
 
@@ -42,23 +41,6 @@ void frameAsWindow(benchmark::State& state, SceneId id)
     auto frame = [&] {
         renderScene(*scene);
         showFrameOnSurface(scene->renderer.frame(), surface);
-    };
-    frame();
-    timedLoopWithFloorRatio(state, [&] {
-        frame();
-        benchmark::DoNotOptimize(surface.constBits());
-    });
-    addAllocationsPerFrame(state, frame);
-}
-
-void frameThroughReference(benchmark::State& state, SceneId id)
-{
-    auto scene = makeScene(id);
-    QImage surface = makeWindowSurface();
-    QImage picture(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGB32);
-    auto frame = [&] {
-        renderThroughReference(*scene->shell, scene->renderer.background(), picture);
-        showFrameOnSurface(picture, surface);
     };
     frame();
     timedLoopWithFloorRatio(state, [&] {
@@ -131,8 +113,6 @@ void registerFrameBenchmarks()
     benchmark::RegisterBenchmark("floor/copy_240x320", floorCopy);
     for (const SceneName& s : frameScenes())
         benchmark::RegisterBenchmark((std::string("frame/") + s.name).c_str(), frameAsWindow, s.id);
-    for (const SceneName& s : frameScenes())
-        benchmark::RegisterBenchmark((std::string("frame_reference/") + s.name).c_str(), frameThroughReference, s.id);
     for (const SceneName& s : frameScenes())
         benchmark::RegisterBenchmark((std::string("frame_qt/") + s.name).c_str(), frameThroughQt, s.id);
     for (const SceneName& s : frameScenes())

@@ -10,7 +10,7 @@
 #include "bench/floor.h"
 #include "bench/profile.h"
 #include "bench/verify.h"
-#include "platform/environment.h"
+#include "desktop/environment.h"
 
 void registerFrameBenchmarks();
 void registerTickBenchmarks();

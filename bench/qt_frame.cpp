@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "platform/picture_image.h"
-#include "platform/qt_painter.h"
+#include "tools/qt_reference/qt_painter.h"
 
 QtFrame::QtFrame(Scene& scene) : scene_(scene), picture_(std::make_unique<Picture>())
 {

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "desktop/window_dialog_texts.h"
+
 namespace {
 
 // A button for the mouse only: the keyboard focus stays on the dialog, so every key reaches
@@ -27,18 +29,23 @@ ZMessageDlg::ZMessageDlg(const QString& title, const QString& text, QWidget* par
     setWindowTitle(title);
     setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QVBoxLayout(this);
+    // Every line wraps, so a long title, text or key line in any language shows whole within the
+    // dialog's width.
     auto* heading = new QLabel(title, this);
+    heading->setWordWrap(true);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     auto* body = new QLabel(text, this);
     body->setWordWrap(true);
     body->setTextInteractionFlags(Qt::NoTextInteraction);
-    auto* hint = new QLabel(QStringLiteral("Return: OK    Esc: Cancel    F2: quit"), this);
+    const WindowDialogTexts texts = windowDialogTexts();
+    auto* hint = new QLabel(QString::fromUtf8(texts.keyLine), this);
+    hint->setWordWrap(true);
     hint->setEnabled(false);
     auto* buttons = new QHBoxLayout;
-    QPushButton* ok = mouseButton(QStringLiteral("OK"), this);
-    QPushButton* cancel = mouseButton(QStringLiteral("Cancel"), this);
+    QPushButton* ok = mouseButton(QString::fromUtf8(texts.ok), this);
+    QPushButton* cancel = mouseButton(QString::fromUtf8(texts.cancel), this);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     ok_ = ok;

@@ -1,4 +1,4 @@
-// ZMessageDlg: the framework's message dialog with a title, a text, a key hint and OK / Cancel buttons.
+// ZMessageDlg: the framework's message dialog with a title, a text, a key line and OK / Cancel buttons, in the dialogs' language.
 #pragma once
 
 #include <QDialog>

@@ -19,12 +19,8 @@ char otherCharacterAt(std::string_view utf8, size_t& byte)
     return REPLACEMENT_CHARACTER;
 }
 
-GlyphCursor::GlyphCursor(std::string_view utf8) : tables_(fontTables()), text_(utf8)
+GlyphCursor::GlyphCursor(std::string_view utf8) : tables_(fontTables()), text_(utf8), ligatureStarts_(fontTables().ligatureStarts.bits)
 {
-    for (int i = 0; i < tables_.ligatureCount; ++i) {
-        const char first = tables_.ligatures[i].text[0];
-        ligatureStarts_[(first >> 6) & 1] |= uint64_t(1) << (first & 63);
-    }
 }
 
 int GlyphCursor::takeGlyph()
@@ -79,10 +75,43 @@ bool GlyphCursor::next(PlacedGlyph& out)
     return true;
 }
 
+bool layOutPlainText(std::string_view utf8, PlacedGlyph* out, int capacity, int& count)
+{
+    const size_t size = utf8.size();
+    if (size > size_t(capacity))
+        return false;
+    const uint64_t* starts = fontTables().ligatureStarts.bits;
+    for (const char c : utf8)
+        if (c < ' ' || c > '~' || ((starts[(c >> 6) & 1] >> (c & 63)) & 1))
+            return false;
+    const FontTables& t = fontTables();
+    int64_t x = 0;
+    for (size_t i = 0; i < size; ++i) {
+        const int glyph = utf8[i] - ' ';
+        out[i] = {glyph, x};
+        if (i + 1 == size)
+            break;
+        const int following = utf8[i + 1] - ' ';
+        const GlyphEntry& g = t.glyphs[glyph];
+        int advance = g.advance;
+        for (int k = g.firstKern, end = g.firstKern + g.kernCount; k < end; ++k) {
+            const KernEntry& pair = t.kerning[k];
+            if (pair.second >= following) {
+                if (pair.second == following)
+                    advance = pair.advance;
+                break;
+            }
+        }
+        x += advance;
+    }
+    count = int(size);
+    return true;
+}
+
 int64_t laidOutWidth(std::string_view utf8)
 {
     GlyphCursor cursor(utf8);
-    PlacedGlyph glyph, last;
+    PlacedGlyph glyph, last{-1, 0};
     bool any = false;
     while (cursor.next(glyph)) {
         last = glyph;

@@ -12,9 +12,10 @@
 // continuation bytes it announces, as far as they are present), and any stray byte.
 constexpr char REPLACEMENT_CHARACTER = '?';
 
+// Left uninitialised when made without values (the painter keeps an array of them a text).
 struct PlacedGlyph {
-    int glyph = 0;   // index into fontTables().glyphs
-    int64_t x = 0;   // pen position, pixels right of the text's left edge
+    int glyph;   // index into fontTables().glyphs
+    int64_t x;   // pen position, pixels right of the text's left edge
 };
 
 // Walks a text's glyphs left to right: ligatures replace the characters they join (longest
@@ -33,11 +34,16 @@ private:
     const FontTables& tables_;
     std::string_view text_;
     size_t byte_ = 0;
-    uint64_t ligatureStarts_[2] = {}; // one bit for each character a ligature begins with
+    const uint64_t* ligatureStarts_;  // two words: one bit for each character a ligature begins with
     int glyph_ = -1;
     bool started_ = false;
     int64_t x_ = 0;
 };
+
+// The layout GlyphCursor gives, written at once for the usual text: printable ASCII without a
+// character a ligature begins with, at most `capacity` glyphs. False (and nothing counted) for
+// any other text, which then needs the cursor.
+bool layOutPlainText(std::string_view utf8, PlacedGlyph* out, int capacity, int& count);
 
 // The laid-out width of a text's line: the last glyph's pen position plus its line width (0 when empty).
 int64_t laidOutWidth(std::string_view utf8);

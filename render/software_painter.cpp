@@ -2,6 +2,7 @@
 #include "render/software_painter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 
@@ -15,6 +16,9 @@ using Area = SoftwarePainter::Area;
 // The part of the box (x, y, w, h) inside the picture; empty (left >= right) when none is.
 Area visiblePart(int64_t x, int64_t y, int64_t w, int64_t h)
 {
+    // Most boxes lie wholly inside (w and h are positive here or the box is dropped anyway).
+    if (x >= 0 && y >= 0 && x + w <= Picture::width && y + h <= Picture::height)
+        return Area{int(x), int(y), int(x + w), int(y + h)};
     return Area{int(std::clamp<int64_t>(x, 0, Picture::width)), int(std::clamp<int64_t>(y, 0, Picture::height)),
                 int(std::clamp<int64_t>(x + w, 0, Picture::width)), int(std::clamp<int64_t>(y + h, 0, Picture::height))};
 }
@@ -47,22 +51,44 @@ inline void fillPixels(uint32_t* line, int64_t count, uint32_t value)
         std::memcpy(line + count - 4, &four, sizeof four);
 }
 
-// Fills `rows` rows of `width` pixels (4 to 16) from `line`: the same four-pixel stores in every
-// row, worked out once (the last may overlap the one before), for the cells and blocks the
-// screens draw hundreds of.
-inline void fillNarrowRows(uint32_t* line, int rows, int width, uint32_t value)
+// Fills `rows` rows of `width` pixels (4 to 16) from `line` with STORES four-pixel stores a row,
+// the last one ending at the row's last pixel (it may overlap the one before).
+template <int STORES> inline void fillNarrowRowsWith(uint32_t* line, int rows, int width, uint32_t value)
 {
     using FourPixels = uint32_t __attribute__((vector_size(16)));
     const FourPixels four = {value, value, value, value};
     const int last = width - 4;
-    for (int row = 0; row < rows; ++row, line += Picture::width) {
-        std::memcpy(line, &four, sizeof four);
-        if (width > 8)
-            std::memcpy(line + 4, &four, sizeof four);
-        if (width > 12)
-            std::memcpy(line + 8, &four, sizeof four);
-        std::memcpy(line + last, &four, sizeof four);
+    const auto fillRow = [&](uint32_t* at) {
+        std::memcpy(at, &four, sizeof four);
+        if constexpr (STORES > 2)
+            std::memcpy(at + 4, &four, sizeof four);
+        if constexpr (STORES > 3)
+            std::memcpy(at + 8, &four, sizeof four);
+        if constexpr (STORES > 1)
+            std::memcpy(at + last, &four, sizeof four);
+    };
+    // Two rows a turn: the loop's own count and test cost as much as a row's stores.
+    int row = 0;
+    for (; row + 2 <= rows; row += 2, line += 2 * Picture::width) {
+        fillRow(line);
+        fillRow(line + Picture::width);
     }
+    if (row < rows)
+        fillRow(line);
+}
+
+// Fills `rows` rows of `width` pixels (4 to 16) from `line`: the same four-pixel stores in every
+// row, chosen once for the width, for the cells and blocks the screens draw hundreds of.
+inline void fillNarrowRows(uint32_t* line, int rows, int width, uint32_t value)
+{
+    if (width > 12)
+        fillNarrowRowsWith<4>(line, rows, width, value);
+    else if (width > 8)
+        fillNarrowRowsWith<3>(line, rows, width, value);
+    else if (width > 4)
+        fillNarrowRowsWith<2>(line, rows, width, value);
+    else
+        fillNarrowRowsWith<1>(line, rows, width, value);
 }
 
 // A glyph's pixels never start further left of its pen position than this (the font tables' tests check it).
@@ -87,8 +113,15 @@ void SoftwarePainter::fill(const Area& a, uint32_t value)
     }
     uint32_t* line = picture_.row(top) + left;
     if (width == 1) {
-        // Outline sides and one-pixel text runs.
-        for (int row = top; row < bottom; ++row, line += Picture::width)
+        // Outline sides and one-pixel text runs, four rows a turn.
+        int row = top;
+        for (; row + 4 <= bottom; row += 4, line += 4 * Picture::width) {
+            line[0] = value;
+            line[Picture::width] = value;
+            line[2 * Picture::width] = value;
+            line[3 * Picture::width] = value;
+        }
+        for (; row < bottom; ++row, line += Picture::width)
             *line = value;
         return;
     }
@@ -116,6 +149,17 @@ void SoftwarePainter::drawRect(int x, int y, int w, int h)
         return;
     }
     const int64_t right = int64_t(x) + w - 1, bottom = int64_t(y) + h - 1;
+    if (x >= 0 && y >= 0 && right < Picture::width && bottom < Picture::height) {
+        // Wholly inside (most outlines): the top and bottom rows, then both sides in one pass.
+        fill(Area{x, y, int(right) + 1, y + 1}, pen_);
+        fill(Area{x, int(bottom), int(right) + 1, int(bottom) + 1}, pen_);
+        uint32_t* line = picture_.row(y + 1) + x;
+        for (int row = 1; row < h - 1; ++row, line += Picture::width) {
+            line[0] = pen_;
+            line[w - 1] = pen_;
+        }
+        return;
+    }
     fill(visiblePart(x, y, w, 1), pen_);
     fill(visiblePart(x, bottom, w, 1), pen_);
     fill(visiblePart(x, int64_t(y) + 1, 1, h - 2), pen_);
@@ -136,6 +180,27 @@ void SoftwarePainter::drawRuns(const TableRun* runs, int count, int64_t x, int64
     }
 }
 
+void SoftwarePainter::drawRunsInside(const TableRun* runs, int count, int64_t origin)
+{
+    // In locals: a store into the picture could otherwise be the pen or the picture's address.
+    uint32_t* const pixels = picture_.pixels;
+    const uint32_t pen = pen_;
+    for (int i = 0; i < count; ++i) {
+        const TableRun run = runs[i];
+        uint32_t* line = pixels + (origin + int64_t(run.row) * Picture::width + run.begin);
+        const int width = run.end - run.begin;
+        if (width >= 4) {
+            fillPixels(line, width, pen);
+            continue;
+        }
+        line[0] = pen;
+        if (width > 1)
+            line[1] = pen;
+        if (width > 2)
+            line[2] = pen;
+    }
+}
+
 void SoftwarePainter::drawEllipse(int x, int y, int w, int h)
 {
     if (w <= 0 || h <= 0)
@@ -149,7 +214,11 @@ void SoftwarePainter::drawEllipse(int x, int y, int w, int h)
         return;
     if (const EllipseEntry* e = tableEllipse(w, h)) {
         const EllipseTables& t = ellipseTables();
-        drawRuns(t.runs + e->firstRun, e->runCount, x, y, visible);
+        // A table outline stays inside its box: when the whole box shows, nothing needs clipping.
+        if (visible.left == x && visible.top == y && visible.right - x == w && visible.bottom - y == h)
+            drawRunsInside(t.runs + e->firstRun, e->runCount, int64_t(y) * Picture::width + x);
+        else
+            drawRuns(t.runs + e->firstRun, e->runCount, x, y, visible);
         return;
     }
     for (int row = visible.top; row < visible.bottom; ++row) {
@@ -172,22 +241,25 @@ void SoftwarePainter::drawText(int x, int y, int w, int h, std::string_view utf8
     // width then decides the clip: like QPainter, a text is clipped to its box only when its
     // laid-out line does not fit in it.
     constexpr int KEPT = 64;
-    struct KeptGlyph {
-        int glyph;
-        int64_t x;
-    } kept[KEPT]; // left uninitialised: filled before it is read
+    PlacedGlyph kept[KEPT];
     int keptCount = 0;
     bool allKept = true;
     PlacedGlyph glyph, last{-1, 0};
-    for (GlyphCursor cursor(utf8); cursor.next(glyph);) {
-        if (keptCount < KEPT)
-            kept[keptCount++] = {glyph.glyph, glyph.x};
-        else
-            allKept = false;
-        last = glyph;
+    if (layOutPlainText(utf8, kept, KEPT, keptCount)) {
+        if (keptCount == 0)
+            return;
+        last = kept[keptCount - 1];
+    } else {
+        for (GlyphCursor cursor(utf8); cursor.next(glyph);) {
+            if (keptCount < KEPT)
+                kept[keptCount++] = glyph;
+            else
+                allKept = false;
+            last = glyph;
+        }
+        if (last.glyph < 0)
+            return;
     }
-    if (last.glyph < 0)
-        return;
     const bool fits = last.x + t.glyphs[last.glyph].lineWidth <= w && t.lineHeight <= h;
     const Area clip = fits ? Area{0, 0, Picture::width, Picture::height} : visiblePart(x, y, w, h);
     if (isEmpty(clip))
@@ -202,6 +274,16 @@ void SoftwarePainter::drawText(int x, int y, int w, int h, std::string_view utf8
         return true;
     };
     if (allKept) {
+        // Every glyph's pixels inside the clip (the common case): drawn without a test a run.
+        const RunReach& reach = t.reach;
+        if (x + kept[0].x + reach.left >= clip.left && x + last.x + reach.right <= clip.right &&
+            y + reach.firstRow >= clip.top && y + reach.lastRow < clip.bottom) {
+            for (int i = 0; i < keptCount; ++i) {
+                const GlyphEntry& entry = t.glyphs[kept[i].glyph];
+                drawRunsInside(t.runs + entry.firstRun, entry.runCount, int64_t(y) * Picture::width + x + kept[i].x);
+            }
+            return;
+        }
         for (int i = 0; i < keptCount; ++i)
             if (!draw(kept[i].glyph, kept[i].x))
                 return;

@@ -1,6 +1,7 @@
 // The shapes of the generated tables: the font's glyphs, advances, kerning and ligatures, and ellipse outlines.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Pixels begin .. end - 1 of one row, relative to the top-left corner of a text's or an ellipse's box.
@@ -35,6 +36,36 @@ struct LigatureEntry {
     uint8_t glyph;
 };
 
+// The rows and columns the runs of every glyph reach, relative to the glyph's pen position and the
+// text's top: rows firstRow .. lastRow, columns left .. right - 1.
+struct RunReach {
+    int64_t firstRow, lastRow, left, right;
+};
+template <std::size_t N> constexpr RunReach reachOfRuns(const TableRun (&runs)[N])
+{
+    RunReach r{INT8_MAX, INT8_MIN, INT8_MAX, INT8_MIN};
+    for (const TableRun& run : runs) {
+        r.firstRow = run.row < r.firstRow ? run.row : r.firstRow;
+        r.lastRow = run.row > r.lastRow ? run.row : r.lastRow;
+        r.left = run.begin < r.left ? run.begin : r.left;
+        r.right = run.end > r.right ? run.end : r.right;
+    }
+    return r;
+}
+
+// One bit for each character a ligature begins with (bit c & 63 of word (c >> 6) & 1).
+struct LigatureStarts {
+    uint64_t bits[2];
+};
+template <std::size_t N> constexpr LigatureStarts startsOfLigatures(const LigatureEntry (&ligatures)[N])
+{
+    LigatureStarts starts{{0, 0}};
+    for (const LigatureEntry& l : ligatures)
+        if (l.length > 0)
+            starts.bits[(l.text[0] >> 6) & 1] |= uint64_t(1) << (l.text[0] & 63);
+    return starts;
+}
+
 struct FontTables {
     int lineHeight; // the laid-out height of a line of text
     const GlyphEntry* glyphs;
@@ -45,6 +76,8 @@ struct FontTables {
     int kernCount;
     const LigatureEntry* ligatures;
     int ligatureCount;
+    RunReach reach;                // computed from the runs when the tables are compiled
+    LigatureStarts ligatureStarts; // computed from the ligatures when the tables are compiled
 };
 
 // One ellipse outline of a box of width x height pixels; the table is sorted by width, then height.

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "platform/environment.h"
+#include "desktop/environment.h"
 
 int main(int argc, char** argv)
 {

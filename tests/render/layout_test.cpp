@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt_painter.h"
+#include "tools/qt_reference/qt_painter.h"
 #include "render/font.h"
 
 namespace {
@@ -79,6 +79,41 @@ TEST(FontLayout, EveryPrintableTripleHasQtsGlyphsAtQtsPenPositions)
                     first = text;
             }
     EXPECT_EQ(differing, 0) << "the first: \"" << first << "\"";
+}
+
+TEST(FontLayout, ThePlainTextLayoutIsTheCursorsWhereverItApplies)
+{
+    // Every printable triple, a long line, and texts it must leave to the cursor.
+    std::vector<std::string> texts{"Level:  1  Score:    0", std::string(64, 'W'), std::string(65, 'W'), "office", "fi",
+                                   "caf\xc3\xa9", "a\tb", ""};
+    std::string text(3, ' ');
+    for (int a = 0x20; a <= 0x7e; ++a)
+        for (int b = 0x20; b <= 0x7e; ++b)
+            for (int c = 0x20; c <= 0x7e; ++c) {
+                text[0] = char(a), text[1] = char(b), text[2] = char(c);
+                texts.push_back(text);
+            }
+    int plain = 0;
+    for (const std::string& t : texts) {
+        std::vector<PlacedGlyph> cursorGlyphs;
+        PlacedGlyph g;
+        for (GlyphCursor cursor(t); cursor.next(g);)
+            cursorGlyphs.push_back(g);
+        PlacedGlyph out[64];
+        int count = -1;
+        const bool applies = layOutPlainText(t, out, 64, count);
+        const bool plainText = t.size() <= 64 && t.find_first_of("f\t\xc3") == std::string::npos;
+        ASSERT_EQ(applies, plainText) << "\"" << t << "\"";
+        if (!applies)
+            continue;
+        ++plain;
+        ASSERT_EQ(size_t(count), cursorGlyphs.size()) << "\"" << t << "\"";
+        for (int i = 0; i < count; ++i) {
+            ASSERT_EQ(out[i].glyph, cursorGlyphs[size_t(i)].glyph) << "\"" << t << "\" glyph " << i;
+            ASSERT_EQ(out[i].x, cursorGlyphs[size_t(i)].x) << "\"" << t << "\" glyph " << i;
+        }
+    }
+    EXPECT_GT(plain, 800000);
 }
 
 TEST(FontLayout, LaidOutSizeIsQtsForPairsAndLongerLines)

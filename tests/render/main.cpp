@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "platform/environment.h"
+#include "desktop/environment.h"
 
 int main(int argc, char** argv)
 {

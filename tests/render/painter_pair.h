@@ -8,7 +8,7 @@
 
 #include "common/painter.h"
 #include "common/picture.h"
-#include "platform/qt_painter.h"
+#include "tools/qt_reference/qt_painter.h"
 #include "render/software_painter.h"
 
 // Passes every call on to two painters, in order.

@@ -9,7 +9,7 @@
 
 #include "imageio/background.h"
 #include "platform/picture_image.h"
-#include "platform/qt_painter.h"
+#include "tools/qt_reference/qt_painter.h"
 #include "replay/replay_harness.h"
 
 namespace {

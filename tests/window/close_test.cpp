@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/window.h"
-#include "platform/environment.h"
+#include "desktop/environment.h"
 #include "platform/zapplication.h"
 
 int main(int argc, char** argv)

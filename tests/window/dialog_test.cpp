@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "app/window.h"
-#include "platform/environment.h"
+#include "desktop/environment.h"
 #include "platform/zapplication.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "app/window.h"
-#include "platform/environment.h"
+#include "desktop/environment.h"
 #include "platform/zapplication.h"
 #include "script/script.h"
 

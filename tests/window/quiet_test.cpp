@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/window.h"
-#include "platform/environment.h"
+#include "desktop/environment.h"
 #include "platform/zapplication.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/window.h"
-#include "platform/environment.h"
+#include "desktop/environment.h"
 #include "platform/zapplication.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "imageio/background.h"
 #include "imageio/png_write.h"
-#include "platform/translations.h"
+#include "desktop/translations.h"
 #include "shell/translate.h"
 #include "tools/replay/runner.h"
 #include "desktop/script_file.h"

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/environment.h"
+#include "desktop/environment.h"
 #include "platform/scale.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // A private XDG runtime directory for sessions that have none.
-#include "platform/environment.h"
+#include "desktop/environment.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The X server is tried with a plain connect to its local socket: it costs microseconds, where a
 // whole X connection (what libxcb would open) costs tens of milliseconds at every start.
-#include "platform/display_check.h"
+#include "desktop/display_check.h"
 
 #include <cstddef>
 #include <cstdlib>

@@ -1,0 +1,171 @@
+// The chosen catalogue read into memory with the checked reader; the folder is found relative to the program.
+#include "desktop/translations.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "desktop/language_choice.h"
+#include "shell/mo_catalogue.h"
+
+#ifndef PELMORA_INSTALL_LOCALEDIR
+#define PELMORA_INSTALL_LOCALEDIR "/usr/share/locale"
+#endif
+
+namespace {
+
+// Our catalogues are a few kilobytes; anything far larger is not one of them.
+constexpr off_t MAX_CATALOGUE_BYTES = 4 << 20;
+
+std::string chosenFolder;
+MoCatalogue catalogue;
+
+bool isFolder(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool isFile(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The folder holding the running program: /proc/self/exe, else argv[0]'s folder.
+std::string programFolder(const char* programPath)
+{
+    char buffer[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    std::string path;
+    if (n > 0) {
+        path.assign(buffer, size_t(n));
+    } else if (programPath && std::strchr(programPath, '/')) {
+        path = programPath;
+    }
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string findFolder(const char* programPath)
+{
+    const std::string folder = programFolder(programPath);
+    if (!folder.empty()) {
+        for (const char* relative : {"/../locale", "/../share/locale"}) {
+            const std::string candidate = folder + relative;
+            if (isFolder(candidate))
+                return candidate;
+        }
+    }
+    return isFolder(PELMORA_INSTALL_LOCALEDIR) ? PELMORA_INSTALL_LOCALEDIR : "";
+}
+
+std::string programName(const char* programPath)
+{
+    if (!programPath || !*programPath)
+        return "pelmora";
+    const char* slash = std::strrchr(programPath, '/');
+    const std::string name = slash ? slash + 1 : programPath;
+    return name.empty() || name.size() > 64 ? "pelmora" : name;
+}
+
+// A setting shown in a message: printable ASCII only, at most 40 characters.
+std::string shown(const std::string& text)
+{
+    std::string out;
+    for (const char c : text.substr(0, 40))
+        out += (c >= 0x20 && c < 0x7f) ? c : '?';
+    return text.size() > 40 ? out + "..." : out;
+}
+
+std::string cataloguePath(const std::string& folder, const std::string& language)
+{
+    return folder + "/" + language + "/LC_MESSAGES/pelmora.mo";
+}
+
+// The file's bytes, at most MAX_CATALOGUE_BYTES; false with the reason otherwise.
+bool readFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& why)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!ok)
+        why = "not a plain file";
+    else if (st.st_size > MAX_CATALOGUE_BYTES)
+        ok = false, why = "larger than 4 MiB";
+    if (ok) {
+        bytes.resize(std::size_t(st.st_size));
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok = false;
+                why = n < 0 ? std::strerror(errno) : "shorter than its size";
+                break;
+            }
+            done += std::size_t(n);
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+const char* desktopTranslation(const char* context, const char* msgid)
+{
+    const char* found = catalogue.find(context, msgid);
+    return found ? found : msgid;
+}
+
+bool readDesktopCatalogue(const std::string& folder, const std::string& language, const std::string& programName)
+{
+    catalogue.load(nullptr, 0);
+    if (language.empty())
+        return false;
+    const std::string path = cataloguePath(folder, language);
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (!readFile(path, bytes, why)) {
+        std::fprintf(stderr, "%s: cannot read the dialog catalogue %s (%s); dialogs keep their built-in texts\n",
+                     programName.c_str(), path.c_str(), why.c_str());
+        return false;
+    }
+    if (!catalogue.load(bytes.data(), bytes.size())) {
+        std::fprintf(stderr, "%s: the dialog catalogue %s is damaged; dialogs keep their built-in texts\n",
+                     programName.c_str(), path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool bindDesktopCatalogues(const char* programPath)
+{
+    chosenFolder = findFolder(programPath);
+    const std::string name = programName(programPath);
+    const LanguageChoice choice = chooseCatalogue(processLocaleSettings(), [](const std::string& language) {
+        return !chosenFolder.empty() && isFile(cataloguePath(chosenFolder, language));
+    });
+    for (const std::string& setting : choice.ignored)
+        std::fprintf(stderr, "%s: the language setting \"%s\" is not a language name; it is ignored\n", name.c_str(),
+                     shown(setting).c_str());
+    return readDesktopCatalogue(chosenFolder, choice.catalogue, name);
+}
+
+const char* translationFolder()
+{
+    return chosenFolder.c_str();
+}
