@@ -18,10 +18,10 @@
 
 #include "imageio/background.h"
 #include "platform/keys.h"
-#include "platform/picture_changes.h"
+#include "desktop/view/picture_changes.h"
 #include "platform/picture_image.h"
-#include "platform/picture_placement.h"
-#include "platform/scale.h"
+#include "platform/picture_paint.h"
+#include "desktop/view/scale.h"
 #include "common/handset_keys.h"
 
 namespace {
@@ -342,7 +342,7 @@ void MyZKbMain::renderPendingFrame(const QRegion& beingPainted)
     framePending_ = false;
     renderer_->render([this](Painter& p) { shell_->paint(p); });
     const PictureChanges changes = takeChanges(*shown_, renderer_->frame());
-    const WindowPicture placement = pictureInWindow(size());
+    const PicturePlacement placement = placePicture(width(), height());
     for (int i = 0; i < changes.count; ++i) {
         const QRect changed = widgetRectOf(placement, changes.rects[i]);
         if (beingPainted.isEmpty())
@@ -359,7 +359,7 @@ void MyZKbMain::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     // A view made for this paint: nothing may keep a copy of the pixels across frames.
     const QImage picture = imageOfPicture(*shown_);
-    const WindowPicture placement = pictureInWindow(size());
+    const PicturePlacement placement = placePicture(width(), height());
     for (const QRect& area : event->region())
         paintPictureArea(painter, picture, placement, area);
     if (exitAfterFirstFrame && !firstFrameReported) {

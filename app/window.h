@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "platform/touch_gesture.h"
+#include "desktop/view/touch_gesture.h"
 #include "render/frame.h"
 #include "platform/zmainwidget.h"
 #include "platform/zmessagedlg.h"

@@ -6,9 +6,9 @@
 #include "bench/alloc_counter.h"
 #include "bench/floor.h"
 #include "bench/scenes.h"
-#include "platform/picture_changes.h"
+#include "desktop/view/picture_changes.h"
 #include "platform/picture_image.h"
-#include "platform/picture_placement.h"
+#include "platform/picture_paint.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void tenIdleSeconds(benchmark::State& state, SceneId id)
     scene->host.leaveOutQuietTicks = true;
     const bool block = id == SceneId::Block;
     QImage surface = makeWindowSurface();
-    const WindowPicture placement = pictureInWindow(surface.size());
+    const PicturePlacement placement = placePicture(surface.width(), surface.height());
     // The window shows the scene's picture when the ten seconds start.
     renderScene(*scene);
     scene->host.repaintPending = false;

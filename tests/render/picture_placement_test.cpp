@@ -1,4 +1,4 @@
-// The picture in the window: its whole scale and place, and the window painted rectangle by rectangle
+// The picture in the window (its placement: tests/unit/platform/letterbox_test.cpp): the window painted rectangle by rectangle
 // (changed ones, exposed ones at any alignment) giving exactly the pixels of one whole paint.
 #include <QImage>
 #include <QPainter>
@@ -7,30 +7,11 @@
 #include <memory>
 #include <random>
 
-#include "platform/picture_changes.h"
+#include "desktop/view/picture_changes.h"
 #include "platform/picture_image.h"
-#include "platform/picture_placement.h"
+#include "platform/picture_paint.h"
 
 namespace {
-
-TEST(PictureInWindow, LargestWholeScaleCentred)
-{
-    struct Case {
-        QSize window;
-        int scale;
-        QRect target;
-    };
-    const Case cases[] = {
-        {{240, 320}, 1, {0, 0, 240, 320}},   {{480, 640}, 2, {0, 0, 480, 640}},
-        {{1024, 768}, 2, {272, 64, 480, 640}}, {{719, 960}, 2, {119, 160, 480, 640}},
-        {{100, 100}, 1, {-70, -110, 240, 320}},
-    };
-    for (const Case& c : cases) {
-        const WindowPicture p = pictureInWindow(c.window);
-        EXPECT_EQ(p.scale, c.scale) << c.window.width() << " x " << c.window.height();
-        EXPECT_EQ(p.target, c.target) << c.window.width() << " x " << c.window.height();
-    }
-}
 
 // A picture of noise, different in every pixel's neighbourhood, so any misplaced pixel shows.
 std::unique_ptr<Picture> noise(unsigned seed)
@@ -48,7 +29,7 @@ QImage windowPainted(QSize size, const Picture& picture, const std::vector<QRect
     if (start.isNull())
         window.fill(0xff123456u);
     QPainter painter(&window);
-    const WindowPicture placement = pictureInWindow(size);
+    const PicturePlacement placement = placePicture(size.width(), size.height());
     for (const QRect& area : areas) {
         painter.setClipRect(area);
         paintPictureArea(painter, imageOfPicture(picture), placement, area);
@@ -73,7 +54,7 @@ TEST(PictureInWindow, ChangedRectanglesPaintedAloneGiveTheWholePicture)
         auto shown = std::make_unique<Picture>(*first);
         const PictureChanges changes = takeChanges(*shown, *next);
         std::vector<QRect> areas;
-        const WindowPicture placement = pictureInWindow(size);
+        const PicturePlacement placement = placePicture(size.width(), size.height());
         for (int i = 0; i < changes.count; ++i)
             areas.push_back(widgetRectOf(placement, changes.rects[i]));
         EXPECT_GE(changes.count, 2);

@@ -1,7 +1,10 @@
-// Where the picture sits in the window and which picture pixel a window point falls on: scale and letterbox.
+// The one placement of the picture in the window: its scale and letterbox, the picture pixel under a
+// window point, and the picture pixels under a window rectangle.
 #include <gtest/gtest.h>
 
-#include "platform/scale.h"
+#include <algorithm>
+
+#include "desktop/view/picture_placement.h"
 
 namespace {
 
@@ -19,6 +22,8 @@ TEST_P(Placement, LargestWholeScaleCentred)
     EXPECT_EQ(p.scale, c.scale);
     EXPECT_EQ(p.x, c.x);
     EXPECT_EQ(p.y, c.y);
+    EXPECT_EQ(p.width(), 240 * c.scale);
+    EXPECT_EQ(p.height(), 320 * c.scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, Placement,
@@ -26,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, Placement,
                                            PlacementCase{1920, 1080, 600, 60, 3}, // full screen: bars left and right
                                            PlacementCase{500, 700, 10, 30, 2},   // odd room shared out
                                            PlacementCase{481, 640, 0, 0, 2},     // one spare column stays on the right
+                                           PlacementCase{1024, 768, 272, 64, 2}, PlacementCase{719, 960, 119, 160, 2},
                                            PlacementCase{100, 100, -70, -110, 1})); // smaller than the picture
 
 struct PointCase {
@@ -55,5 +61,36 @@ INSTANTIATE_TEST_SUITE_P(
                       PointCase{1920, 1080, 1320, 1020, 240, 320}, PointCase{500, 700, 9, 29, -1, -1},
                       PointCase{500, 700, 10, 30, 0, 0}, PointCase{500, 700, 489, 669, 239, 319},
                       PointCase{500, 700, 490, 670, 240, 320}));
+
+struct AreaCase {
+    int width, height; // the window
+    WindowRect area;
+    PictureRect pixels;
+};
+
+class AreaToPixels : public ::testing::TestWithParam<AreaCase> {};
+
+// The picture pixels a window area touches, whole, none of the letterbox's; and back.
+TEST_P(AreaToPixels, TakesWholePixelsInsideThePicture)
+{
+    const AreaCase& c = GetParam();
+    const PicturePlacement p = placePicture(c.width, c.height);
+    EXPECT_EQ(pictureRectUnder(p, c.area), c.pixels);
+    if (c.pixels.width > 0) {
+        const WindowRect back = windowRectOf(p, c.pixels);
+        EXPECT_EQ(back.width, c.pixels.width * p.scale);
+        EXPECT_LE(back.x, std::max(c.area.x, p.x));
+        EXPECT_GE(back.x + back.width, std::min(c.area.x + c.area.width, p.x + p.width()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, AreaToPixels,
+    ::testing::Values(AreaCase{480, 640, {0, 0, 480, 640}, {0, 0, 240, 320}}, AreaCase{480, 640, {1, 1, 2, 2}, {0, 0, 2, 2}},
+                      AreaCase{480, 640, {3, 5, 1, 1}, {1, 2, 1, 1}},
+                      AreaCase{1920, 1080, {0, 0, 600, 1080}, {0, 0, 0, 0}},     // the left bar alone
+                      AreaCase{1920, 1080, {590, 50, 20, 20}, {0, 0, 4, 4}},     // across the corner
+                      AreaCase{1920, 1080, {1300, 1000, 600, 80}, {233, 313, 7, 7}},
+                      AreaCase{480, 640, {10, 10, 0, 5}, {0, 0, 0, 0}}));
 
 } // namespace

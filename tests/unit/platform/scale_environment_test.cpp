@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "platform/environment.h"
-#include "platform/scale.h"
+#include "desktop/view/scale.h"
 
 namespace {
 

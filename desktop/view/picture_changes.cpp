@@ -1,5 +1,5 @@
 // The changed rectangles of a frame, found row by row and copied into the picture shown.
-#include "platform/picture_changes.h"
+#include "desktop/view/picture_changes.h"
 
 #include <algorithm>
 #include <cstring>

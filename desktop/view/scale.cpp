@@ -1,5 +1,5 @@
-// Integer scale choice for the window, and the picture's place and pixels in it.
-#include "platform/scale.h"
+// The integer scale choice for the window: what fits the screen, or what PELMORA_SCALE names.
+#include "desktop/view/scale.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -70,29 +70,4 @@ ScaleChoice chooseScale(int availableWidth, int availableHeight, const char* for
                         std::to_string(c.scale);
     }
     return c;
-}
-
-PicturePlacement placePicture(int windowWidth, int windowHeight)
-{
-    PicturePlacement p;
-    p.scale = std::max(1, std::min(windowWidth / PICTURE_WIDTH, windowHeight / PICTURE_HEIGHT));
-    p.x = (windowWidth - PICTURE_WIDTH * p.scale) / 2;
-    p.y = (windowHeight - PICTURE_HEIGHT * p.scale) / 2;
-    return p;
-}
-
-namespace {
-
-// Rounds towards minus infinity, so the letterbox left of and above the picture stays outside it.
-int floorDivide(int a, int b)
-{
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-
-} // namespace
-
-PicturePoint picturePointAt(const PicturePlacement& placement, int windowX, int windowY)
-{
-    const int s = std::max(1, placement.scale);
-    return {floorDivide(windowX - placement.x, s), floorDivide(windowY - placement.y, s)};
 }
