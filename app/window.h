@@ -1,12 +1,16 @@
 // MyZKbMain: the one window; forwards keys, ticks, paints and dialog closes to the shell, recording or playing them.
+// Its parts by job: window.cpp (the ShellHost part), window_ticks.cpp, window_input.cpp,
+// window_paint.cpp and window_playback.cpp.
 #pragma once
 
 #include <QBasicTimer>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
 
+#include "desktop/view/touch_gesture.h"
 #include "desktop/view/touch_gesture.h"
 #include "render/frame.h"
 #include "platform/zmainwidget.h"
@@ -49,6 +53,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int TICK_MS = 100;
+    static QEvent::Type renderEventType();
+
     // Keeps in the recording the ticks the shell plays at once after leaving them out.
     void recordLeftOutTicks(uint64_t ticks);
     void applyScale();

@@ -1,0 +1,88 @@
+// The window's picture: its scale, the frames rendered when the shell asks, and only what changed sent to the screen.
+#include "app/window.h"
+
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "desktop/view/picture_changes.h"
+#include "desktop/view/scale.h"
+#include "platform/picture_image.h"
+#include "platform/picture_paint.h"
+
+namespace {
+
+// Start-up measurement hook: PELMORA_EXIT_AFTER_FIRST_FRAME=1 prints "first-frame" once the
+// first picture is on the window and ends the program; read once, nothing happens otherwise.
+const bool exitAfterFirstFrame = [] {
+    const char* flag = std::getenv("PELMORA_EXIT_AFTER_FIRST_FRAME");
+    return flag && flag[0] == '1';
+}();
+bool firstFrameReported = false;
+
+} // namespace
+
+// The event that renders a frame the shell asked for, once the shell has returned.
+QEvent::Type MyZKbMain::renderEventType()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+void MyZKbMain::applyScale()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const ScaleChoice choice = chooseScale(available.width(), available.height(), std::getenv("PELMORA_SCALE"));
+    if (!choice.warning.empty())
+        std::fprintf(stderr, "%s\n", choice.warning.c_str());
+    scale_ = choice.scale;
+    if (choice.fullScreen) {
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        setFixedSize(PICTURE_WIDTH * scale_, PICTURE_HEIGHT * scale_);
+    }
+}
+
+// The picture is rebuilt only when the shell asked, and only the rectangles that changed are sent
+// to the screen (those not already being painted); an expose shows the last picture, so the
+// random banner circles follow the game, not the window manager.
+void MyZKbMain::renderPendingFrame(const QRegion& beingPainted)
+{
+    if (!framePending_)
+        return;
+    framePending_ = false;
+    renderer_->render([this](Painter& p) { shell_->paint(p); });
+    const PictureChanges changes = takeChanges(*shown_, renderer_->frame());
+    const PicturePlacement placement = placePicture(width(), height());
+    for (int i = 0; i < changes.count; ++i) {
+        const QRect changed = widgetRectOf(placement, changes.rects[i]);
+        if (beingPainted.isEmpty())
+            update(changed);
+        else if (const QRegion rest = QRegion(changed).subtracted(beingPainted); !rest.isEmpty())
+            update(rest);
+    }
+}
+
+void MyZKbMain::paintEvent(QPaintEvent* event)
+{
+    // The first expose may come before the frame asked for at start.
+    renderPendingFrame(event->region());
+    QPainter painter(this);
+    // A view made for this paint: nothing may keep a copy of the pixels across frames.
+    const QImage picture = imageOfPicture(*shown_);
+    const PicturePlacement placement = placePicture(width(), height());
+    for (const QRect& area : event->region())
+        paintPictureArea(painter, picture, placement, area);
+    if (exitAfterFirstFrame && !firstFrameReported) {
+        firstFrameReported = true;
+        std::printf("first-frame\n");
+        std::fflush(stdout);
+        // Once this paint has reached the screen.
+        QTimer::singleShot(0, this, [this] { requestQuit(); });
+    }
+}
