@@ -23,7 +23,7 @@ MyZKbMain::MyZKbMain()
     longPress_.setInterval(TOUCH_LONG_PRESS_MS);
     connect(&longPress_, &QTimer::timeout, this, [this] {
         if (touch_.longPressDue())
-            clickAt(touch_.x(), touch_.y(), true);
+            clickAt(QPointF(touch_.x(), touch_.y()), true);
     });
 }
 

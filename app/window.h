@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <memory>
 
+#include "desktop/view/picture_placement.h"
 #include "desktop/view/touch_gesture.h"
+#include "desktop/view/picture_placement.h"
 #include "desktop/view/touch_gesture.h"
 #include "render/frame.h"
 #include "platform/zmainwidget.h"
@@ -61,7 +63,9 @@ private:
     void applyScale();
     void forwardKey(int qtKey);
     void forwardHandsetKey(int handsetKeyCode);
-    void clickAt(int windowX, int windowY, bool secondary);
+    // A click at a logical point of the window, to the picture pixel under it.
+    void clickAt(QPointF at, bool secondary);
+    PicturePlacement devicePlacement() const;
     bool touchEvent(QEvent* event);
     void dialogFinished(int result);
     void pauseIfNoWindowActive();
@@ -98,7 +102,6 @@ private:
     bool inTick_ = false;       // the shell is handling a tick of the timer
     bool offPace_ = false;      // the timer's present interval is not TICK_MS
     bool quitting_ = false;
-    int scale_ = 1;
     ReplayRecorder* recorder_ = nullptr;
     std::unique_ptr<ScriptPlayer> player_;
     LocalTime playClock_{12, 0, 0};

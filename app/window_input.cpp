@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QTouchEvent>
 
-#include "desktop/view/picture_placement.h"
+#include "desktop/view/device_pixels.h"
 #include "platform/keys.h"
 
 void MyZKbMain::keyPressEvent(QKeyEvent* event)
@@ -41,15 +41,15 @@ void MyZKbMain::mousePressEvent(QMouseEvent* event)
     const Qt::MouseButton button = event->button();
     if (quitting_ || (button != Qt::LeftButton && button != Qt::RightButton))
         return;
-    const QPoint at = event->position().toPoint();
-    clickAt(at.x(), at.y(), button == Qt::RightButton);
+    clickAt(event->position(), button == Qt::RightButton);
 }
 
-void MyZKbMain::clickAt(int windowX, int windowY, bool secondary)
+void MyZKbMain::clickAt(QPointF at, bool secondary)
 {
     if (quitting_ || player_)
         return;
-    const PicturePoint p = picturePointAt(placePicture(width(), height()), windowX, windowY);
+    const DevicePoint d = devicePointAt(at.x(), at.y(), devicePixelRatioF());
+    const PicturePoint p = picturePointAt(devicePlacement(), d.x, d.y);
     shell_->click(p.x, p.y, secondary);
     if (recorder_)
         recorder_->click(p.x, p.y, secondary);
@@ -80,7 +80,7 @@ bool MyZKbMain::touchEvent(QEvent* event)
         if (points.size() == 1)
             touch_.move(at.x(), at.y());
         if (touch_.end())
-            clickAt(touch_.x(), touch_.y(), false);
+            clickAt(QPointF(touch_.x(), touch_.y()), false);
         break;
     default: // cancelled by the system
         longPress_.stop();

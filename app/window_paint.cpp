@@ -5,10 +5,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTransform>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
+#include "desktop/view/device_pixels.h"
 #include "desktop/view/picture_changes.h"
 #include "desktop/view/scale.h"
 #include "platform/picture_image.h"
@@ -37,15 +39,26 @@ void MyZKbMain::applyScale()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const ScaleChoice choice = chooseScale(available.width(), available.height(), std::getenv("PELMORA_SCALE"));
+    // The scale counts device pixels, so every picture pixel is a whole block on the screen
+    // whatever the desktop's scale factor.
+    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+    const ScaleChoice choice =
+        chooseScale(available.width(), available.height(), ratio, std::getenv("PELMORA_SCALE"));
     if (!choice.warning.empty())
         std::fprintf(stderr, "%s\n", choice.warning.c_str());
-    scale_ = choice.scale;
     if (choice.fullScreen) {
         setWindowState(windowState() | Qt::WindowFullScreen);
     } else {
-        setFixedSize(PICTURE_WIDTH * scale_, PICTURE_HEIGHT * scale_);
+        setFixedSize(choice.windowWidth, choice.windowHeight);
     }
+}
+
+// Where the picture sits among the window's device pixels now (the window may have moved to a
+// screen of another ratio).
+PicturePlacement MyZKbMain::devicePlacement() const
+{
+    const DeviceSize device = deviceSizeOf(width(), height(), devicePixelRatioF());
+    return placePicture(device.width, device.height);
 }
 
 // The picture is rebuilt only when the shell asked, and only the rectangles that changed are sent
@@ -58,9 +71,11 @@ void MyZKbMain::renderPendingFrame(const QRegion& beingPainted)
     framePending_ = false;
     renderer_->render([this](Painter& p) { shell_->paint(p); });
     const PictureChanges changes = takeChanges(*shown_, renderer_->frame());
-    const PicturePlacement placement = placePicture(width(), height());
+    const PicturePlacement placement = devicePlacement();
+    const double ratio = devicePixelRatioF();
     for (int i = 0; i < changes.count; ++i) {
-        const QRect changed = widgetRectOf(placement, changes.rects[i]);
+        const WindowRect r = logicalRectCovering(windowRectOf(placement, changes.rects[i]), ratio);
+        const QRect changed = QRect(r.x, r.y, r.width, r.height) & rect();
         if (beingPainted.isEmpty())
             update(changed);
         else if (const QRegion rest = QRegion(changed).subtracted(beingPainted); !rest.isEmpty())
@@ -73,11 +88,16 @@ void MyZKbMain::paintEvent(QPaintEvent* event)
     // The first expose may come before the frame asked for at start.
     renderPendingFrame(event->region());
     QPainter painter(this);
+    // Drawn in device pixels: the painter's own scaling to the device is undone.
+    const double ratio = devicePixelRatioF();
+    painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
     // A view made for this paint: nothing may keep a copy of the pixels across frames.
     const QImage picture = imageOfPicture(*shown_);
-    const PicturePlacement placement = placePicture(width(), height());
-    for (const QRect& area : event->region())
-        paintPictureArea(painter, picture, placement, area);
+    const PicturePlacement placement = devicePlacement();
+    for (const QRect& area : event->region()) {
+        const WindowRect d = deviceRectCovering({area.x(), area.y(), area.width(), area.height()}, ratio);
+        paintPictureArea(painter, picture, placement, QRect(d.x, d.y, d.width, d.height));
+    }
     if (exitAfterFirstFrame && !firstFrameReported) {
         firstFrameReported = true;
         std::printf("first-frame\n");

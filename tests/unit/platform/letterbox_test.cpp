@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "desktop/view/device_pixels.h"
 #include "desktop/view/picture_placement.h"
 
 namespace {
@@ -92,5 +93,46 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaCase{1920, 1080, {590, 50, 20, 20}, {0, 0, 4, 4}},     // across the corner
                       AreaCase{1920, 1080, {1300, 1000, 600, 80}, {233, 313, 7, 7}},
                       AreaCase{480, 640, {10, 10, 0, 5}, {0, 0, 0, 0}}));
+
+struct RatioCase {
+    double ratio;
+    int logicalWidth, logicalHeight;
+    DeviceSize device;
+    double pointX, pointY;
+    DevicePoint point;
+    WindowRect logical, deviceOfLogical;
+};
+
+class LogicalToDevice : public ::testing::TestWithParam<RatioCase> {};
+
+// Clicks and repaints cross from logical to device pixels: a point to the device pixel under it,
+// a repaint's rectangle to every device pixel it touches, and a device rectangle back to logical
+// ones that cover it whatever the window system's rounding.
+TEST_P(LogicalToDevice, CoversEveryPixelTouched)
+{
+    const RatioCase& c = GetParam();
+    const DeviceSize d = deviceSizeOf(c.logicalWidth, c.logicalHeight, c.ratio);
+    EXPECT_EQ(d.width, c.device.width);
+    EXPECT_EQ(d.height, c.device.height);
+    const DevicePoint p = devicePointAt(c.pointX, c.pointY, c.ratio);
+    EXPECT_EQ(p.x, c.point.x);
+    EXPECT_EQ(p.y, c.point.y);
+    EXPECT_EQ(deviceRectCovering(c.logical, c.ratio), c.deviceOfLogical);
+    if (c.logical.empty())
+        return;
+    const WindowRect back = logicalRectCovering(c.deviceOfLogical, c.ratio);
+    EXPECT_LE(back.x, c.logical.x);
+    EXPECT_LE(back.y, c.logical.y);
+    EXPECT_GE(back.x + back.width, c.logical.x + c.logical.width);
+    EXPECT_GE(back.y + back.height, c.logical.y + c.logical.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ratios, LogicalToDevice,
+    ::testing::Values(RatioCase{1.0, 480, 640, {480, 640}, 10.7, 3.2, {10, 3}, {5, 6, 7, 8}, {5, 6, 7, 8}},
+                      RatioCase{1.5, 320, 427, {480, 641}, 10.7, 3.2, {16, 4}, {1, 1, 1, 1}, {1, 1, 2, 2}},
+                      RatioCase{2.0, 240, 320, {480, 640}, 0.5, 319.9, {1, 639}, {3, 0, 2, 1}, {6, 0, 4, 2}},
+                      RatioCase{2.625, 183, 244, {480, 641}, 182.9, 1.0, {480, 2}, {0, 0, 183, 244}, {0, 0, 481, 641}},
+                      RatioCase{0.0, 480, 640, {480, 640}, 2.0, 2.0, {2, 2}, {0, 0, 0, 3}, {0, 0, 0, 0}}));
 
 } // namespace
