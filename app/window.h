@@ -5,6 +5,7 @@
 
 #include <QBasicTimer>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -12,8 +13,10 @@
 
 #include "desktop/view/picture_placement.h"
 #include "desktop/view/touch_gesture.h"
+#include "desktop/view/upscale.h"
 #include "desktop/view/picture_placement.h"
 #include "desktop/view/touch_gesture.h"
+#include "desktop/view/upscale.h"
 #include "render/frame.h"
 #include "platform/zmainwidget.h"
 #include "platform/zmessagedlg.h"
@@ -66,6 +69,8 @@ private:
     // A click at a logical point of the window, to the picture pixel under it.
     void clickAt(QPointF at, bool secondary);
     PicturePlacement devicePlacement() const;
+    bool fitView();
+    WindowPixels viewPixels();
     bool touchEvent(QEvent* event);
     void dialogFinished(int result);
     void pauseIfNoWindowActive();
@@ -86,6 +91,9 @@ private:
     std::unique_ptr<FrameRenderer> renderer_;
     // The picture on the screen: each new frame is compared with it and only what changed is sent.
     std::unique_ptr<Picture> shown_;
+    // The window's device pixels: the picture shown, scaled, and the letterbox, copied to the
+    // screen as they are.
+    QImage view_;
     std::unique_ptr<Shell> shell_;
     QPointer<ZMessageDlg> dialog_; // the open dialog, at most one
     TouchGesture touch_;

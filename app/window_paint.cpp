@@ -13,8 +13,7 @@
 #include "desktop/view/device_pixels.h"
 #include "desktop/view/picture_changes.h"
 #include "desktop/view/scale.h"
-#include "platform/picture_image.h"
-#include "platform/picture_paint.h"
+#include "desktop/view/upscale.h"
 
 namespace {
 
@@ -61,9 +60,28 @@ PicturePlacement MyZKbMain::devicePlacement() const
     return placePicture(device.width, device.height);
 }
 
-// The picture is rebuilt only when the shell asked, and only the rectangles that changed are sent
-// to the screen (those not already being painted); an expose shows the last picture, so the
-// random banner circles follow the game, not the window manager.
+// The window's own device pixels, whole again after a resize or a move to a screen of another
+// ratio; true when they were rebuilt.
+bool MyZKbMain::fitView()
+{
+    const DeviceSize device = deviceSizeOf(width(), height(), devicePixelRatioF());
+    if (view_.width() == device.width && view_.height() == device.height)
+        return false;
+    view_ = QImage(device.width, device.height, QImage::Format_RGB32);
+    WindowPixels pixels = viewPixels();
+    upscaleWhole(*shown_, devicePlacement(), pixels);
+    return true;
+}
+
+WindowPixels MyZKbMain::viewPixels()
+{
+    return {reinterpret_cast<uint32_t*>(view_.bits()), view_.width(), view_.height(), int(view_.bytesPerLine() / 4)};
+}
+
+// The picture is rebuilt only when the shell asked, and only the rectangles that changed are
+// scaled into the window's pixels and sent to the screen (those not already being painted); an
+// expose shows the last picture, so the random banner circles follow the game, not the window
+// manager.
 void MyZKbMain::renderPendingFrame(const QRegion& beingPainted)
 {
     if (!framePending_)
@@ -71,9 +89,17 @@ void MyZKbMain::renderPendingFrame(const QRegion& beingPainted)
     framePending_ = false;
     renderer_->render([this](Painter& p) { shell_->paint(p); });
     const PictureChanges changes = takeChanges(*shown_, renderer_->frame());
+    if (changes.count == 0)
+        return;
+    if (fitView()) {
+        update();
+        return;
+    }
     const PicturePlacement placement = devicePlacement();
+    WindowPixels pixels = viewPixels();
     const double ratio = devicePixelRatioF();
     for (int i = 0; i < changes.count; ++i) {
+        upscaleRect(*shown_, placement, changes.rects[i], pixels);
         const WindowRect r = logicalRectCovering(windowRectOf(placement, changes.rects[i]), ratio);
         const QRect changed = QRect(r.x, r.y, r.width, r.height) & rect();
         if (beingPainted.isEmpty())
@@ -87,16 +113,14 @@ void MyZKbMain::paintEvent(QPaintEvent* event)
 {
     // The first expose may come before the frame asked for at start.
     renderPendingFrame(event->region());
+    fitView();
     QPainter painter(this);
-    // Drawn in device pixels: the painter's own scaling to the device is undone.
+    // Copied in device pixels, block for block: the painter's own scaling to the device is undone.
     const double ratio = devicePixelRatioF();
     painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
-    // A view made for this paint: nothing may keep a copy of the pixels across frames.
-    const QImage picture = imageOfPicture(*shown_);
-    const PicturePlacement placement = devicePlacement();
     for (const QRect& area : event->region()) {
         const WindowRect d = deviceRectCovering({area.x(), area.y(), area.width(), area.height()}, ratio);
-        paintPictureArea(painter, picture, placement, QRect(d.x, d.y, d.width, d.height));
+        painter.drawImage(QPoint(d.x, d.y), view_, QRect(d.x, d.y, d.width, d.height));
     }
     if (exitAfterFirstFrame && !firstFrameReported) {
         firstFrameReported = true;
