@@ -76,7 +76,18 @@ void upscaleRect(const Picture& picture, const PicturePlacement& p, const Pictur
 
 void upscaleWhole(const Picture& picture, const PicturePlacement& p, WindowPixels& window)
 {
-    for (int y = 0; y < window.height; ++y)
-        std::fill_n(window.pixels + size_t(y) * size_t(window.stride), window.width, 0xff000000u);
+    // Black where the picture does not go: the bars above and below, and left and right of it.
+    constexpr uint32_t black = 0xff000000u;
+    const int top = std::clamp(p.y, 0, window.height), bottom = std::clamp(p.y + p.height(), top, window.height);
+    const int left = std::clamp(p.x, 0, window.width), right = std::clamp(p.x + p.width(), left, window.width);
+    for (int y = 0; y < window.height; ++y) {
+        uint32_t* row = window.pixels + size_t(y) * size_t(window.stride);
+        if (y < top || y >= bottom) {
+            std::fill_n(row, window.width, black);
+        } else {
+            std::fill_n(row, left, black);
+            std::fill_n(row + right, window.width - right, black);
+        }
+    }
     upscaleRect(picture, p, {0, 0, Picture::width, Picture::height}, window);
 }
