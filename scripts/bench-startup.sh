@@ -30,16 +30,18 @@ os.chmod(runtime, 0o700)
 def one_run(path, env, extra):
     """Seconds from exec to the "first-frame" line, and the peak resident set in KiB."""
     start = time.perf_counter()
-    p = subprocess.Popen([path], cwd=work, env=dict(env, **extra), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    p = subprocess.Popen([path], cwd=work, env=dict(env, **extra), stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     seen = None
     for line in p.stdout:
         if line.strip() == b"first-frame":
             seen = time.perf_counter() - start
             break
     p.stdout.close()
-    _, _, usage = os.wait4(p.pid, 0)
+    errors = p.stderr.read().decode(errors="replace").strip()
+    p.stderr.close()
+    _, status, usage = os.wait4(p.pid, 0)
     if seen is None:
-        raise SystemExit(f"{path} never showed a frame")
+        raise SystemExit(f"{path} never showed a frame (status {status}): {errors[:300]}")
     return seen, usage.ru_maxrss
 
 def measure(platform, screen, extra_env):
