@@ -43,9 +43,9 @@ int showChangedRectangles(Picture& shown, const Picture& frame, QImage& surface)
     return changes.count;
 }
 
-int profileWindowRepaints(std::string_view spec)
+int profileWindowRepaints(std::string_view arguments)
 {
-    const std::string text(spec);
+    const std::string text(arguments);
     const int scale = std::atoi(text.c_str());
     const auto colon = text.find(':');
     const int count = colon == std::string::npos ? 100 : std::atoi(text.c_str() + colon + 1);

@@ -14,7 +14,7 @@ QImage makeScaledWindowSurface(int scale, const Picture& shown);
 // returns the number of changed rectangles.
 int showChangedRectangles(Picture& shown, const Picture& frame, QImage& surface);
 
-// `spec` is SCALE:COUNT: COUNT repaints of a running Block game at SCALE, callgrind collecting
+// `arguments` are SCALE:COUNT: COUNT repaints of a running Block game at SCALE, callgrind collecting
 // only the window's part of each (run with --collect-atstart=no); :frame appended collects the
 // frame's drawing instead. Returns the exit status.
-int profileWindowRepaints(std::string_view spec);
+int profileWindowRepaints(std::string_view arguments);
