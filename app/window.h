@@ -1,20 +1,26 @@
 // MyZKbMain: the one window; forwards keys, ticks, paints and dialog closes to the shell, recording or playing them.
+// Its parts by job: window.cpp (the ShellHost part), window_ticks.cpp, window_input.cpp,
+// window_paint.cpp and window_playback.cpp.
 #pragma once
 
 #include <QBasicTimer>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
 
-#include "platform/touch_gesture.h"
-#include "render/frame.h"
+#include "desktop/view/picture_placement.h"
+#include "desktop/view/touch_gesture.h"
+#include "desktop/view/upscale.h"
 #include "platform/zmainwidget.h"
 #include "platform/zmessagedlg.h"
-#include "shell/shell.h"
+#include "render/frame.h"
 #include "script/player.h"
 #include "script/recorder.h"
 #include "script/session_feed.h"
+#include "shell/shell.h"
 
 class MyZKbMain : public ZKbMainWidget, public ShellHost {
     Q_OBJECT
@@ -51,10 +57,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int TICK_MS = 100;
+    static QEvent::Type renderEventType();
+
     void applyScale();
     void forwardKey(int qtKey);
     void forwardHandsetKey(int handsetKeyCode);
-    void clickAt(int windowX, int windowY, bool secondary);
+    // A click at a logical point of the window, to the picture pixel under it.
+    void clickAt(QPointF at, bool secondary);
+    PicturePlacement devicePlacement() const;
+    bool fitView();
+    WindowPixels viewPixels();
     bool touchEvent(QEvent* event);
     void dialogFinished(int result);
     void pauseIfNoWindowActive();
@@ -65,6 +78,9 @@ private:
     std::unique_ptr<FrameRenderer> renderer_;
     // The picture on the screen: each new frame is compared with it and only what changed is sent.
     std::unique_ptr<Picture> shown_;
+    // The window's device pixels: the picture shown, scaled, and the letterbox, copied to the
+    // screen as they are.
+    QImage view_;
     std::unique_ptr<Shell> shell_;
     // Every event to the shell and the recorder; a playing recording's target.
     std::unique_ptr<SessionFeed> feed_;
@@ -83,6 +99,5 @@ private:
     bool inTick_ = false;       // the shell is handling a tick of the timer
     bool offPace_ = false;      // the timer's present interval is not TICK_MS
     bool quitting_ = false;
-    int scale_ = 1;
     std::unique_ptr<ScriptPlayer> player_;
 };

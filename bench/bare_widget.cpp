@@ -1,23 +1,33 @@
-// The floor of start-up and memory: a bare 240 x 320 Qt 6 widget that paints a black picture.
+// The floor of start-up and memory: a bare Qt 6 widget that paints a black picture, as large as
+// pelmora's window at its default scale on the same screen (PELMORA_SCALE as pelmora reads it).
 // With PELMORA_EXIT_AFTER_FIRST_FRAME=1 it prints "first-frame" and exits after its first paint;
 // with PELMORA_BARE_WIDGET_TEXT=1 it also draws one line of text (the cost of the font system).
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
+#include "desktop/view/scale.h"
+
 namespace {
 
 class BareWidget : public QWidget {
 public:
-    BareWidget() : picture_(240, 320, QImage::Format_RGB32)
+    BareWidget()
     {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        const ScaleChoice choice = chooseScale(room.width(), room.height(), screen ? screen->devicePixelRatio() : 1.0,
+                                               std::getenv("PELMORA_SCALE"));
+        picture_ = QImage(240 * choice.scale, 320 * choice.scale, QImage::Format_RGB32);
         picture_.fill(Qt::black);
+        picture_.setDevicePixelRatio(screen ? screen->devicePixelRatio() : 1.0);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setFixedSize(240, 320);
+        setFixedSize(choice.windowWidth, choice.windowHeight);
         const char* exitFlag = std::getenv("PELMORA_EXIT_AFTER_FIRST_FRAME");
         exitAfterFirstFrame_ = exitFlag && exitFlag[0] == '1';
         const char* textFlag = std::getenv("PELMORA_BARE_WIDGET_TEXT");

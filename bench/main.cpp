@@ -9,6 +9,7 @@
 
 #include "bench/floor.h"
 #include "bench/profile.h"
+#include "bench/window_view.h"
 #include "bench/verify.h"
 #include "desktop/environment.h"
 
@@ -29,6 +30,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--frames=", 9) == 0)
             return renderFramesForProfile(argv[i] + 9);
+        if (std::strncmp(argv[i], "--repaints=", 11) == 0)
+            return profileWindowRepaints(argv[i] + 11);
         if (std::strcmp(argv[i], "--verify-only") == 0) {
             std::fprintf(stderr, "pelmora-bench: every scene matches the reference adapter\n");
             return 0;

@@ -6,9 +6,7 @@
 #include "bench/alloc_counter.h"
 #include "bench/floor.h"
 #include "bench/scenes.h"
-#include "platform/picture_changes.h"
-#include "platform/picture_image.h"
-#include "platform/picture_placement.h"
+#include "bench/window_view.h"
 
 namespace {
 
@@ -40,17 +38,16 @@ void oneTick(benchmark::State& state, SceneId id)
 // Ten seconds of the window's life in one iteration, as its timer and paint handlers live them:
 // the 100 ticks but the quiet ones the timer leaves out, and each repaint asked for drawn, compared
 // with the picture shown and only its changed rectangles copied to a window-sized surface.
-void tenIdleSeconds(benchmark::State& state, SceneId id)
+void tenIdleSeconds(benchmark::State& state, SceneId id, int scale)
 {
     auto scene = makeScene(id);
     scene->host.leaveOutQuietTicks = true;
     const bool block = id == SceneId::Block;
-    QImage surface = makeWindowSurface();
-    const WindowPicture placement = pictureInWindow(surface.size());
     // The window shows the scene's picture when the ten seconds start.
     renderScene(*scene);
     scene->host.repaintPending = false;
     auto shown = std::make_unique<Picture>(scene->renderer.frame());
+    QImage surface = makeScaledWindowSurface(scale, *shown);
     long ticks = 0;
     long repaints = 0;
     for (auto _ : state) {
@@ -65,11 +62,7 @@ void tenIdleSeconds(benchmark::State& state, SceneId id)
                 continue;
             scene->host.repaintPending = false;
             renderScene(*scene);
-            const PictureChanges changes = takeChanges(*shown, scene->renderer.frame());
-            QPainter painter(&surface);
-            const QImage picture = imageOfPicture(*shown);
-            for (int c = 0; c < changes.count; ++c)
-                paintPictureArea(painter, picture, placement, widgetRectOf(placement, changes.rects[c]));
+            showChangedRectangles(*shown, scene->renderer.frame(), surface);
             ++repaints;
         }
     }
@@ -86,6 +79,9 @@ void registerTickBenchmarks()
     for (SceneId id : {SceneId::Menu, SceneId::Block, SceneId::Color, SceneId::BlockPaused, SceneId::SnakePaused})
         for (const SceneName& s : tickScenes())
             if (s.id == id)
-                benchmark::RegisterBenchmark((std::string("idle_10s/") + s.name).c_str(), tenIdleSeconds, s.id)
-                    ->Unit(benchmark::kMicrosecond);
+                for (int scale : {1, 2})
+                    benchmark::RegisterBenchmark(
+                        (std::string("idle_10s/") + s.name + (scale == 1 ? "" : "/scale2")).c_str(), tenIdleSeconds, s.id,
+                        scale)
+                        ->Unit(benchmark::kMicrosecond);
 }

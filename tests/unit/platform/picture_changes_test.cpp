@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/picture_changes.h"
+#include "desktop/view/picture_changes.h"
 
 void PrintTo(const PictureRect& r, std::ostream* out)
 {

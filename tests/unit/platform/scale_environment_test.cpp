@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "desktop/environment.h"
-#include "platform/scale.h"
+#include "desktop/view/scale.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ class ScaleChoiceTest : public ::testing::TestWithParam<ScaleCase> {};
 TEST_P(ScaleChoiceTest, FitsBothSidesAndReadsTheOverride)
 {
     const ScaleCase& c = GetParam();
-    const ScaleChoice choice = chooseScale(c.width, c.height, c.forced);
+    const ScaleChoice choice = chooseScale(c.width, c.height, 1.0, c.forced);
     EXPECT_EQ(choice.scale, c.scale);
     EXPECT_EQ(choice.fullScreen, c.fullScreen);
     EXPECT_EQ(!choice.warning.empty(), c.warns) << choice.warning;
@@ -48,9 +48,49 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{1920, 1080, "2\n3", 2, false, true},    // a line feed inside: warned, escaped
                       ScaleCase{1920, 1080, " ", 2, false, true}));
 
+struct RatioCase {
+    int width, height; // the screen's available room, logical pixels
+    double ratio;      // device pixels per logical pixel
+    const char* forced;
+    int scale;                       // device pixels per picture pixel
+    int windowWidth, windowHeight;   // logical
+};
+
+class DeviceScale : public ::testing::TestWithParam<RatioCase> {};
+
+// The scale counts device pixels: the screen's room in device pixels decides it, and the window
+// asks for just enough logical pixels to hold 240 k x 320 k device pixels.
+TEST_P(DeviceScale, WholeDevicePixelsPerPicturePixel)
+{
+    const RatioCase& c = GetParam();
+    const ScaleChoice choice = chooseScale(c.width, c.height, c.ratio, c.forced);
+    EXPECT_EQ(choice.scale, c.scale) << c.ratio;
+    EXPECT_EQ(choice.windowWidth, c.windowWidth) << c.ratio;
+    EXPECT_EQ(choice.windowHeight, c.windowHeight) << c.ratio;
+    EXPECT_FALSE(choice.fullScreen);
+    // Never fewer device pixels than the picture needs, never a whole logical pixel more.
+    const double ratio = c.ratio > 0 ? c.ratio : 1.0;
+    EXPECT_GE(choice.windowWidth * ratio + 1e-9, 240.0 * choice.scale);
+    EXPECT_LT((choice.windowWidth - 1) * ratio, 240.0 * choice.scale);
+    EXPECT_GE(choice.windowHeight * ratio + 1e-9, 320.0 * choice.scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ratios, DeviceScale,
+    ::testing::Values(RatioCase{1920, 1080, 1.0, nullptr, 2, 480, 640},
+                      RatioCase{1536, 864, 1.25, nullptr, 2, 384, 512},   // 1920 x 1080 at 125%
+                      RatioCase{1280, 720, 1.5, nullptr, 2, 320, 427},    // 150%: 640 device rows need 426.7
+                      RatioCase{960, 540, 2.0, nullptr, 2, 240, 320},     // 200%
+                      RatioCase{731, 411, 2.625, nullptr, 2, 183, 244},
+                      RatioCase{2560, 1440, 1.5, nullptr, 5, 800, 1067},  // 3840 x 2160 at 150%
+                      RatioCase{1280, 720, 1.5, "3", 3, 480, 640},        // PELMORA_SCALE names device pixels
+                      RatioCase{960, 540, 2.0, "1", 1, 120, 160},
+                      RatioCase{1920, 1080, 0.0, nullptr, 2, 480, 640},   // no sane ratio: 1
+                      RatioCase{1920, 1080, -2.0, "3", 3, 720, 960}));
+
 TEST(ScaleChoice, WarningShowsControlCharactersEscaped)
 {
-    const ScaleChoice choice = chooseScale(1920, 1080, "4\nrm -rf");
+    const ScaleChoice choice = chooseScale(1920, 1080, 1.0, "4\nrm -rf");
     EXPECT_NE(choice.warning.find("PELMORA_SCALE=4\\nrm -rf "), std::string::npos) << choice.warning;
 }
 

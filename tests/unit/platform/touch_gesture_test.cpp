@@ -1,7 +1,7 @@
 // One finger read as clicks: a tap, a long press, a drag, a cancel, a wander within the slop.
 #include <gtest/gtest.h>
 
-#include "platform/touch_gesture.h"
+#include "desktop/view/touch_gesture.h"
 
 namespace {
 

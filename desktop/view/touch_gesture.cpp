@@ -1,5 +1,5 @@
 // The tap and long-press reading of one finger.
-#include "platform/touch_gesture.h"
+#include "desktop/view/touch_gesture.h"
 
 void TouchGesture::begin(int x, int y)
 {

@@ -1,7 +1,8 @@
-// Integer scale choice for the window, and the picture's place and pixels in it.
-#include "platform/scale.h"
+// The integer scale choice for the window: what fits the screen, or what PELMORA_SCALE names.
+#include "desktop/view/scale.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "common/screen.h"
@@ -42,9 +43,14 @@ std::string printable(const char* text)
 
 } // namespace
 
-ScaleChoice chooseScale(int availableWidth, int availableHeight, const char* forced)
+ScaleChoice chooseScale(int logicalWidth, int logicalHeight, double ratio, const char* forced)
 {
     ScaleChoice c;
+    // A ratio no window system gives (zero, negative, not a number, absurdly large) counts as 1.
+    if (!(ratio >= 0.1 && ratio <= 64.0))
+        ratio = 1.0;
+    const int availableWidth = int(std::lround(logicalWidth * ratio));
+    const int availableHeight = int(std::lround(logicalHeight * ratio));
     if (availableWidth > 0 && availableHeight > 0 && availableWidth <= PICTURE_WIDTH &&
         availableHeight <= PICTURE_HEIGHT) {
         c.fullScreen = true;
@@ -69,30 +75,10 @@ ScaleChoice chooseScale(int availableWidth, int availableHeight, const char* for
             c.warning = "pelmora: PELMORA_SCALE=" + printable(forced) + " is not a whole number from 1 to 16; using scale " +
                         std::to_string(c.scale);
     }
+    // Rounded up, so the window's device pixels hold the whole picture (a spare device pixel at
+    // the right or bottom joins the letterbox).
+    const auto logical = [ratio](int devicePixels) { return int(std::ceil(devicePixels / ratio - 1e-9)); };
+    c.windowWidth = logical(PICTURE_WIDTH * c.scale);
+    c.windowHeight = logical(PICTURE_HEIGHT * c.scale);
     return c;
-}
-
-PicturePlacement placePicture(int windowWidth, int windowHeight)
-{
-    PicturePlacement p;
-    p.scale = std::max(1, std::min(windowWidth / PICTURE_WIDTH, windowHeight / PICTURE_HEIGHT));
-    p.x = (windowWidth - PICTURE_WIDTH * p.scale) / 2;
-    p.y = (windowHeight - PICTURE_HEIGHT * p.scale) / 2;
-    return p;
-}
-
-namespace {
-
-// Rounds towards minus infinity, so the letterbox left of and above the picture stays outside it.
-int floorDivide(int a, int b)
-{
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-
-} // namespace
-
-PicturePoint picturePointAt(const PicturePlacement& placement, int windowX, int windowY)
-{
-    const int s = std::max(1, placement.scale);
-    return {floorDivide(windowX - placement.x, s), floorDivide(windowY - placement.y, s)};
 }

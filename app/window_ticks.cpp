@@ -1,0 +1,71 @@
+// The window's 100 ms tick: paced by one timer that stands still through the shell's quiet ticks.
+#include "app/window.h"
+
+#include <QTimerEvent>
+#include <algorithm>
+
+void MyZKbMain::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != tickTimer_.timerId()) {
+        ZKbMainWidget::timerEvent(event);
+        return;
+    }
+    if (quitting_)
+        return;
+    if (offPace_) {
+        offPace_ = false;
+        tickTimer_.start(TICK_MS, this);
+    }
+    lastTickAt_ = tickClock_.elapsed();
+    if (player_) {
+        player_->period(*feed_);
+        if (player_->finished())
+            stopPlaying();
+        return;
+    }
+    inTick_ = true;
+    feed_->tick();
+    inTick_ = false;
+}
+
+// No wake-up for the quiet ticks: the timer waits for the first one after them, or for input.
+void MyZKbMain::stopTicks(uint64_t quiet)
+{
+    // A recording that plays keeps its own pace: every tick of it is delivered.
+    if (player_)
+        return;
+    ticksStopped_ = true;
+    if (quiet == QUIET_UNTIL_INPUT) {
+        ticksLeftOut_ = quiet;
+        tickTimer_.stop();
+        return;
+    }
+    // A very long wait is cut short; the tick it ends on is quiet too, which does no harm.
+    constexpr uint64_t longestWait = 36000; // an hour of ticks
+    ticksLeftOut_ = std::min(quiet, longestWait);
+    const qint64 wakeAt = lastTickAt_ + qint64(ticksLeftOut_ + 1) * TICK_MS;
+    tickTimer_.start(int(std::max<qint64>(0, wakeAt - tickClock_.elapsed())), this);
+    offPace_ = true;
+}
+
+// The ticks left out are the shell's to play; the next one comes when it would have come had
+// the timer run on.
+uint64_t MyZKbMain::restartTicks()
+{
+    if (!ticksStopped_)
+        return 0;
+    ticksStopped_ = false;
+    if (inTick_) { // the timer waited through all of them (it is set to the pace again)
+        feed_->ticksLeftOut(ticksLeftOut_);
+        return ticksLeftOut_;
+    }
+    const qint64 now = tickClock_.elapsed();
+    const uint64_t due = std::min(uint64_t(std::max<qint64>(0, now - lastTickAt_) / TICK_MS), ticksLeftOut_);
+    lastTickAt_ += qint64(due) * TICK_MS;
+    tickTimer_.start(int(std::max<qint64>(0, lastTickAt_ + TICK_MS - now)), this);
+    offPace_ = true;
+    // The ticks the shell plays at once were ticks of the session: a recording keeps them,
+    // before the input that woke the timer.
+    feed_->ticksLeftOut(due);
+    return due;
+}

@@ -1,0 +1,20 @@
+// The window's part of a repaint, as app/window_paint.cpp does it: the changed rectangles of a new
+// frame found and shown on a window-sized surface; and its callgrind profiling mode.
+#pragma once
+
+#include <QImage>
+#include <string_view>
+
+#include "common/picture.h"
+
+// A surface of 240 k x 320 k pixels showing `shown`, as the window at scale k does.
+QImage makeScaledWindowSurface(int scale, const Picture& shown);
+
+// Compares `frame` with `shown` (which then equals it) and brings what changed onto `surface`;
+// returns the number of changed rectangles.
+int showChangedRectangles(Picture& shown, const Picture& frame, QImage& surface);
+
+// `arguments` are SCALE:COUNT: COUNT repaints of a running Block game at SCALE, callgrind collecting
+// only the window's part of each (run with --collect-atstart=no); :frame appended collects the
+// frame's drawing instead. Returns the exit status.
+int profileWindowRepaints(std::string_view arguments);
