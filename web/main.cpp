@@ -1,7 +1,9 @@
 // The browser host: the shell and the software-painted frame behind a few functions the page calls.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -68,7 +70,7 @@ public:
         if (repaintPending_ && shell) {
             repaintPending_ = false;
             renderer_.render([this](Painter& p) { shell->paint(p); });
-            toRgba(renderer_.frame());
+            updateShown(renderer_.frame());
             ++serial;
         }
     }
@@ -83,26 +85,36 @@ public:
     bool clockSet = false;
     LocalTime clock{12, 0, 0};
     uint32_t serial = 0;
-    uint8_t rgba[PICTURE_WIDTH * PICTURE_HEIGHT * 4] = {};
+    // The canvas's copy of the frame, already in its byte order (R, G, B, A: the web build paints
+    // so), which the page's ImageData views in place; and the rows [changedTop, changedBottom)
+    // that changed in it since the page last drew them (all of them at first).
+    Picture shown;
+    int changedTop = 0;
+    int changedBottom = PICTURE_HEIGHT;
 
 private:
     static const Picture& blackBackground()
     {
         static const auto black = std::make_unique<Picture>();
         for (uint32_t& p : black->pixels)
-            p = 0xff000000u;
+            p = pixelOf(RGB_BLACK);
         return *black;
     }
-    // The canvas takes bytes R, G, B, A.
-    void toRgba(const Picture& frame)
+    // Copies the rows from the first to the last that differ into the canvas's copy.
+    void updateShown(const Picture& frame)
     {
-        uint8_t* out = rgba;
-        for (const uint32_t p : frame.pixels) {
-            *out++ = uint8_t(p >> 16);
-            *out++ = uint8_t(p >> 8);
-            *out++ = uint8_t(p);
-            *out++ = 255;
-        }
+        constexpr size_t rowBytes = sizeof(uint32_t) * PICTURE_WIDTH;
+        int top = 0;
+        while (top < PICTURE_HEIGHT && std::memcmp(frame.row(top), shown.row(top), rowBytes) == 0)
+            ++top;
+        if (top == PICTURE_HEIGHT)
+            return;
+        int bottom = PICTURE_HEIGHT;
+        while (std::memcmp(frame.row(bottom - 1), shown.row(bottom - 1), rowBytes) == 0)
+            --bottom;
+        std::memcpy(shown.row(top), frame.row(top), rowBytes * size_t(bottom - top));
+        changedTop = std::min(changedTop, top);
+        changedBottom = std::max(changedBottom, bottom);
     }
 
     FrameRenderer renderer_;
@@ -228,9 +240,22 @@ EMSCRIPTEN_KEEPALIVE const char* pelmora_recording()
     return text.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE const uint8_t* pelmora_frame_rgba()
+// The picture the canvas shows, W x H x 4 bytes R, G, B, A, at a fixed place in the module's memory.
+EMSCRIPTEN_KEEPALIVE const uint32_t* pelmora_frame_rgba()
 {
-    return host ? host->rgba : nullptr;
+    return host ? host->shown.pixels : nullptr;
+}
+
+// The rows that changed since the last call, as top * 65536 + bottom (bottom excluded; none when
+// bottom <= top): what the page hands to putImageData.
+EMSCRIPTEN_KEEPALIVE uint32_t pelmora_frame_changed_rows()
+{
+    if (!host)
+        return 0;
+    const uint32_t rows = uint32_t(host->changedTop) << 16 | uint32_t(host->changedBottom);
+    host->changedTop = PICTURE_HEIGHT;
+    host->changedBottom = 0;
+    return rows;
 }
 
 EMSCRIPTEN_KEEPALIVE uint32_t pelmora_frame_serial()

@@ -22,7 +22,6 @@
   const testMode = params.has("test");
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d", { alpha: false });
-  const image = context.createImageData(W, H);
   const dialog = document.getElementById("dialog");
   const ended = document.getElementById("ended");
   const message = document.getElementById("message");
@@ -30,7 +29,6 @@
   const keypad = document.getElementById("keypad");
 
   let core = null;          // the wasm module's exports, once loaded
-  let shownSerial = -1;     // the frame on the canvas
   let timer = 0;
   let running = false;
   let output = null;        // lines collected by the test hook, else null
@@ -41,14 +39,17 @@
     message.hidden = !text;
   }
 
-  // The core's picture onto the canvas, when it painted a new one.
+  // The core's picture onto the canvas: only the rows that changed, from an ImageData over the
+  // module's memory (remade when that memory grows), with no copy.
+  let image = null;
   function present() {
-    const serial = core._pelmora_frame_serial();
-    if (serial === shownSerial) return;
-    shownSerial = serial;
-    const pixels = core.HEAPU8.subarray(core._pelmora_frame_rgba(), core._pelmora_frame_rgba() + W * H * 4);
-    image.data.set(pixels);
-    context.putImageData(image, 0, 0);
+    const rows = core._pelmora_frame_changed_rows();
+    const top = rows >>> 16, bottom = rows & 0xffff;
+    if (bottom <= top) return;
+    if (!image || image.data.buffer !== core.HEAPU8.buffer)
+      image = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, core._pelmora_frame_rgba(), W * H * 4), W, H);
+    context.putImageData(image, 0, 0, 0, top, W, bottom - top);
+    if (!window.pelmoraFirstFrame) window.pelmoraFirstFrame = performance.now();
   }
 
   // Calls from the core (see web/main.cpp).
