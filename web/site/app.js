@@ -344,7 +344,7 @@
 
   // The dialog language: ?lang=xx, else the browser's preferred languages (the test hook keeps the
   // built-in texts unless asked, as pelmora-replay does under the C locale).
-  const LANGUAGES = ["en", "de", "fr", "es"];
+  const LANGUAGES = document.querySelector('meta[name="pelmora-languages"]').content.split(" ");
   function chooseLanguage() {
     const asked = params.get("lang");
     if (asked !== null) return LANGUAGES.includes(asked) ? asked : null;
@@ -392,6 +392,4 @@
   if (window.Module.calledRun) ready(); else window.Module.onRuntimeInitialized = ready;
   fit();
 
-  if ("serviceWorker" in navigator && !testMode && location.protocol !== "file:")
-    navigator.serviceWorker.register("sw.js").catch(() => {});
 })();
