@@ -13,7 +13,8 @@ fi
 if [ "${1:-}" = --screenshot ]; then
   exec python3 "$top/tests/web/browser_test.py" "$top/build-web/site" "$top/build/tools/pelmora-replay" --screenshot "$2"
 fi
-exec python3 "$top/tests/web/browser_test.py" "$top/build-web/site" "$top/build/tools/pelmora-replay" \
+python3 "$top/tests/web/session_test.py" "$top/build-web/site" "$top/build/tools/pelmora-replay"
+python3 "$top/tests/web/browser_test.py" "$top/build-web/site" "$top/build/tools/pelmora-replay" \
   "$top"/docs/screenshots/*.txt "$top"/tests/web/scripts/*.txt \
   "$top"/fuzz/corpus/fuzz_replay_script/menu.txt "$top"/fuzz/corpus/fuzz_replay_script/games.txt \
   "$top"/fuzz/corpus/fuzz_replay_script/dialogs.txt "$top"/fuzz/corpus/fuzz_replay_script/held_dialogs.txt

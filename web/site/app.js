@@ -70,6 +70,7 @@
     },
     quit() {
       stop();
+      window.pelmoraSession.ended();
       if (output) { output.push("quit"); return; }
       dialog.hidden = true;
       ended.hidden = false;
@@ -315,7 +316,8 @@
   }
   document.getElementById("dialog-ok").addEventListener("click", () => { if (core) { core._pelmora_dialog_result(1); present(); } });
   document.getElementById("dialog-cancel").addEventListener("click", () => { if (core) { core._pelmora_dialog_result(0); present(); } });
-  document.getElementById("restart").addEventListener("click", () => location.reload());
+  document.getElementById("restart").addEventListener("click", () => window.pelmoraSession.startAgain());
+  document.getElementById("resume").addEventListener("click", () => window.pelmoraSession.backToTheGame());
   document.getElementById("share").addEventListener("click", share);
   document.addEventListener("visibilitychange", () => {
     if (document.hidden && core && running && !player) { core._pelmora_focus_lost(); present(); }
@@ -341,6 +343,28 @@
       output = null;
     }
   }
+
+  // Until the core plays scripts itself: a script played all at once through the compiled steps
+  // above (its text through the heap), answered {ok, error} as the core's player will.
+  function playScript(text) {
+    const bytes = new TextEncoder().encode(text + "\0");
+    const at = core._malloc(bytes.length);
+    if (!at) return { ok: false, error: "there is no memory for it" };
+    core.HEAPU8.set(bytes, at);
+    const compiled = core.UTF8ToString(core._pelmora_script_compile(at));
+    core._free(at);
+    if (compiled.startsWith("error ")) return { ok: false, error: compiled.slice(6) };
+    core._pelmora_set_playing(1);
+    for (const line of compiled.split("\n")) {
+      if (!line) continue;
+      const [kind, ...args] = line.split(" ");
+      runStep(kind, args, null);
+      if (!running) break;
+    }
+    core._pelmora_set_playing(0);
+    return { ok: true };
+  }
+  const recording = () => core.ccall("pelmora_recording", "string", [], []);
 
   // The dialog language: ?lang=xx, else the browser's preferred languages (the test hook keeps the
   // built-in texts unless asked, as pelmora-replay does under the C locale).
@@ -377,15 +401,17 @@
   async function ready() {
     core = window.Module;
     core._pelmora_start();
-    if (testMode) { core._pelmora_set_test_mode(1); core._pelmora_hold_dialogs(0); }
-    present();
+    if (testMode) core._pelmora_set_test_mode(1);
     start();
+    // A game kept over a reload goes on where it was, else a shared link's game plays.
+    const resumed = window.pelmoraSession.attach({ playScript, recording });
+    if (testMode) core._pelmora_hold_dialogs(0);
+    present();
     // The first frame is on the canvas; the catalogue only matters once a dialog opens.
     await loadCatalogue();
-    await playFromAddress();
+    if (!resumed) await playFromAddress();
     // The test hook also plays a link's game by hand: n periods at once; true once it has ended.
     const playPeriods = (n) => { for (let i = 0; i < n && player; ++i) playPeriod(); return !player; };
-    const recording = () => core.ccall("pelmora_recording", "string", [], []);
     window.pelmora = { replay, press, tick: () => tick(), playPeriods, recording, shareLink, ready: true };
     document.dispatchEvent(new Event("pelmora-ready"));
   }
