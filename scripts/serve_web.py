@@ -55,8 +55,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_error(HTTPStatus.BAD_REQUEST, "Control characters in the path")
             return None
         path = self.translate_path(self.path)
-        if os.path.isdir(path) or not os.path.isfile(path):
-            return super().send_head()  # the index, a redirect to the folder's "/", or 404
+        index = os.path.join(path, "index.html")
+        if os.path.isdir(path) and decoded.endswith("/") and os.path.isfile(index):
+            path = index
+        if not os.path.isfile(path):
+            return super().send_head()  # a redirect to the folder's "/", or 404
         encoding, sent = None, path
         if not path.endswith(tuple(suffix for _, suffix in ENCODINGS)):
             accepted = accepted_encodings(self.headers.get("Accept-Encoding"))
