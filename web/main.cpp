@@ -100,17 +100,32 @@ private:
             p = pixelOf(RGB_BLACK);
         return *black;
     }
+    // Whether row y of the frame is the canvas's, two pixels a compare (emscripten's memcmp goes
+    // a byte at a time).
+    bool sameRow(const Picture& frame, int y) const
+    {
+        const uint32_t* a = frame.row(y);
+        const uint32_t* b = shown.row(y);
+        uint64_t differ = 0;
+        for (int x = 0; x < PICTURE_WIDTH; x += 2) {
+            uint64_t p, q;
+            std::memcpy(&p, a + x, sizeof p);
+            std::memcpy(&q, b + x, sizeof q);
+            differ |= p ^ q;
+        }
+        return differ == 0;
+    }
     // Copies the rows from the first to the last that differ into the canvas's copy.
     void updateShown(const Picture& frame)
     {
         constexpr size_t rowBytes = sizeof(uint32_t) * PICTURE_WIDTH;
         int top = 0;
-        while (top < PICTURE_HEIGHT && std::memcmp(frame.row(top), shown.row(top), rowBytes) == 0)
+        while (top < PICTURE_HEIGHT && sameRow(frame, top))
             ++top;
         if (top == PICTURE_HEIGHT)
             return;
         int bottom = PICTURE_HEIGHT;
-        while (std::memcmp(frame.row(bottom - 1), shown.row(bottom - 1), rowBytes) == 0)
+        while (sameRow(frame, bottom - 1))
             --bottom;
         std::memcpy(shown.row(top), frame.row(top), rowBytes * size_t(bottom - top));
         changedTop = std::min(changedTop, top);
