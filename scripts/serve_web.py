@@ -34,6 +34,8 @@ def accepted_encodings(header):
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    # Connections kept open between requests, as any static host does.
+    protocol_version = "HTTP/1.1"
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",
