@@ -49,7 +49,6 @@
     if (!image || image.data.buffer !== core.HEAPU8.buffer)
       image = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, core._pelmora_frame_rgba(), W * H * 4), W, H);
     context.putImageData(image, 0, 0, 0, top, W, bottom - top);
-    if (!window.pelmoraFirstFrame) window.pelmoraFirstFrame = performance.now();
   }
 
   // Calls from the core (see web/main.cpp).
