@@ -15,6 +15,7 @@ if [ "${1:-}" = --screenshot ]; then
   exec python3 "$top/tests/web/browser_test.py" "$top/build-web/site" "$top/build/tools/pelmora-replay" --screenshot "$2"
 fi
 python3 "$top/tests/web/site_test.py" "$top/build-web/site"
+python3 "$top/tests/web/frame_test.py" "$top/build-web/site" "$top/build/tools/pelmora-replay"
 python3 "$top/tests/web/session_test.py" "$top/build-web/site" "$top/build/tools/pelmora-replay"
 python3 "$top/tests/web/browser_test.py" "$top/build-web/site" "$top/build/tools/pelmora-replay" \
   "$top"/docs/screenshots/*.txt "$top"/tests/web/scripts/*.txt \
