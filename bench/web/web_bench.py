@@ -5,7 +5,9 @@ against pelmora-replay's for the same script, and the bytes a cold load puts on 
 
 usage: web_bench.py SITE PELMORA_REPLAY RUNS [EARLIER_SITE]
 An earlier build's site, when given, is measured beside the others in the same run."""
+import json
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -128,11 +130,13 @@ def main():
         if earlier:
             row += f" {statistics.median(wire['earlier build']) / 1024:.1f} KiB | |"
         print(row)
-        raw = sum(os.path.getsize(os.path.join(site, f)) for f in ("index.html", "pelmora.css", "app.js", "session.js",
-                                                                   "update.js", "pelmora.js", "pelmora.wasm"))
-        gz = sum(os.path.getsize(os.path.join(site, f + ".gz")) for f in ("index.html", "pelmora.css", "app.js",
-                                                                          "session.js", "update.js", "pelmora.js", "pelmora.wasm"))
-        print(f"| the page's files, uncompressed / .gz | {raw / 1024:.1f} KiB | {gz / 1024:.1f} KiB | |")
+        # The site's files as the service worker lists them, each plain and as its .gz (or plain).
+        with open(os.path.join(site, "sw.js")) as f:
+            listed = json.loads(re.search(r"const FILES = (\[.*\]);", f.read()).group(1))
+        files = [os.path.join(site, f) for f in listed if f != "./"]
+        raw = sum(os.path.getsize(f) for f in files)
+        gz = sum(os.path.getsize(f + ".gz") if os.path.exists(f + ".gz") else os.path.getsize(f) for f in files)
+        print(f"| the site's files, uncompressed / .gz | {raw / 1024:.1f} KiB | {gz / 1024:.1f} KiB | |")
         return 0
     finally:
         browser.close()

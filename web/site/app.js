@@ -343,26 +343,6 @@
     }
   }
 
-  // Until the core plays scripts itself: a script played all at once through the compiled steps
-  // above (its text through the heap), answered {ok, error} as the core's player will.
-  function playScript(text) {
-    const bytes = new TextEncoder().encode(text + "\0");
-    const at = core._malloc(bytes.length);
-    if (!at) return { ok: false, error: "there is no memory for it" };
-    core.HEAPU8.set(bytes, at);
-    const compiled = core.UTF8ToString(core._pelmora_script_compile(at));
-    core._free(at);
-    if (compiled.startsWith("error ")) return { ok: false, error: compiled.slice(6) };
-    core._pelmora_set_playing(1);
-    for (const line of compiled.split("\n")) {
-      if (!line) continue;
-      const [kind, ...args] = line.split(" ");
-      runStep(kind, args, null);
-      if (!running) break;
-    }
-    core._pelmora_set_playing(0);
-    return { ok: true };
-  }
   const recording = () => core.ccall("pelmora_recording", "string", [], []);
 
   // The dialog language: ?lang=xx, else the browser's preferred languages (the test hook keeps the
@@ -403,7 +383,7 @@
     if (testMode) core._pelmora_set_test_mode(1);
     start();
     // A game kept over a reload goes on where it was, else a shared link's game plays.
-    const resumed = window.pelmoraSession.attach({ playScript, recording });
+    const resumed = window.pelmoraSession.attach({ playScript: window.pelmoraScriptShim(core, runStep, () => running), recording });
     if (testMode) core._pelmora_hold_dialogs(0);
     present();
     // The first frame is on the canvas; the catalogue only matters once a dialog opens.
