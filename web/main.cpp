@@ -2,6 +2,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
 #include <cstring>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "tools/replay/recorder.h"
 #include "tools/replay/script.h"
 #include "web/catalogue.h"
+#include "web/painted_rows.h"
 
 namespace {
 
@@ -69,8 +71,15 @@ public:
         acceptPending_ = false;
         if (repaintPending_ && shell) {
             repaintPending_ = false;
-            renderer_.render([this](Painter& p) { shell->paint(p); });
-            updateShown(renderer_.frame());
+            std::bitset<PICTURE_HEIGHT> painted;
+            renderer_.render([&](Painter& p) {
+                PaintedRowsPainter noting(p);
+                shell->paint(noting);
+                painted = noting.rows;
+            });
+            // Rows neither this frame nor the one before painted are background in both.
+            updateShown(renderer_.frame(), painted | paintedBefore_);
+            paintedBefore_ = painted;
             ++serial;
         }
     }
@@ -115,17 +124,18 @@ private:
         }
         return differ == 0;
     }
-    // Copies the rows from the first to the last that differ into the canvas's copy.
-    void updateShown(const Picture& frame)
+    // Copies the rows from the first to the last that differ, among the `candidates`, into the
+    // canvas's copy.
+    void updateShown(const Picture& frame, const std::bitset<PICTURE_HEIGHT>& candidates)
     {
         constexpr size_t rowBytes = sizeof(uint32_t) * PICTURE_WIDTH;
         int top = 0;
-        while (top < PICTURE_HEIGHT && sameRow(frame, top))
+        while (top < PICTURE_HEIGHT && (!candidates[size_t(top)] || sameRow(frame, top)))
             ++top;
         if (top == PICTURE_HEIGHT)
             return;
         int bottom = PICTURE_HEIGHT;
-        while (sameRow(frame, bottom - 1))
+        while (!candidates[size_t(bottom - 1)] || sameRow(frame, bottom - 1))
             --bottom;
         std::memcpy(shown.row(top), frame.row(top), rowBytes * size_t(bottom - top));
         changedTop = std::min(changedTop, top);
@@ -133,6 +143,8 @@ private:
     }
 
     FrameRenderer renderer_;
+    // The rows the frame before painted: all of them before the first frame.
+    std::bitset<PICTURE_HEIGHT> paintedBefore_ = std::bitset<PICTURE_HEIGHT>().set();
     bool repaintPending_ = true;
     bool acceptPending_ = false;
 };
