@@ -1,4 +1,6 @@
-// The 240 x 320 picture every screen is drawn into: RGB32 pixels (0xffRRGGBB), rows top to bottom.
+// The 240 x 320 picture every screen is drawn into: RGB32 pixels (0xffRRGGBB), rows top to bottom;
+// built with PELMORA_PICTURE_RGBA (the web build), pixels are 0xffBBGGRR, so that a little-endian
+// memory holds the bytes R, G, B, A a canvas's ImageData takes.
 #pragma once
 
 #include <cstdint>
@@ -18,5 +20,9 @@ struct Picture {
 // The picture's value of an opaque colour.
 constexpr uint32_t pixelOf(Rgb c)
 {
+#ifdef PELMORA_PICTURE_RGBA
+    return 0xff000000u | uint32_t(c.b) << 16 | uint32_t(c.g) << 8 | uint32_t(c.r);
+#else
     return 0xff000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b);
+#endif
 }

@@ -1,12 +1,41 @@
 #!/usr/bin/env python3
-"""Serves a folder (the built web site) on 127.0.0.1 only; says where, or why it cannot."""
+"""Serves a folder (the built web site) on 127.0.0.1 only; says where, or why it cannot. A file's
+precompressed copy beside it (FILE.br, FILE.gz) goes out instead, with Content-Encoding, when the
+request accepts that encoding."""
+import datetime
+import email.utils
 import http.server
 import os
 import socketserver
 import sys
+import urllib.parse
+from http import HTTPStatus
+
+# Preferred first: what the build writes beside each site file.
+ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+
+
+def accepted_encodings(header):
+    """The content codings an Accept-Encoding header allows (q=0 refuses one)."""
+    accepted = set()
+    for item in (header or "").split(","):
+        name, _, params = item.strip().partition(";")
+        quality = 1.0
+        for param in params.split(";"):
+            key, _, value = param.strip().partition("=")
+            if key.strip() == "q":
+                try:
+                    quality = float(value)
+                except ValueError:
+                    quality = 0.0
+        if name and quality > 0:
+            accepted.add(name.strip().lower())
+    return accepted
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    # Connections kept open between requests, as any static host does.
+    protocol_version = "HTTP/1.1"
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",
@@ -21,6 +50,64 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                          "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self' data: blob:")
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
+
+    def send_head(self):
+        decoded = urllib.parse.unquote(urllib.parse.urlsplit(self.path).path, errors="replace")
+        if any(ord(c) < 0x20 or ord(c) == 0x7f for c in decoded):
+            self.send_error(HTTPStatus.BAD_REQUEST, "Control characters in the path")
+            return None
+        path = self.translate_path(self.path)
+        index = os.path.join(path, "index.html")
+        if os.path.isdir(path) and decoded.endswith("/") and os.path.isfile(index):
+            path = index
+        if not os.path.isfile(path):
+            return super().send_head()  # a redirect to the folder's "/", or 404
+        encoding, sent = None, path
+        if not path.endswith(tuple(suffix for _, suffix in ENCODINGS)):
+            accepted = accepted_encodings(self.headers.get("Accept-Encoding"))
+            for name, suffix in ENCODINGS:
+                if name in accepted and os.path.isfile(path + suffix):
+                    encoding, sent = name, path + suffix
+                    break
+        if self.not_modified(path):
+            self.send_response(HTTPStatus.NOT_MODIFIED)
+            self.send_header("Vary", "Accept-Encoding")
+            self.end_headers()
+            return None
+        try:
+            f = open(sent, "rb")
+        except OSError:
+            self.send_error(HTTPStatus.NOT_FOUND, "File not found")
+            return None
+        self.send_response(HTTPStatus.OK)
+        self.send_header("Content-type", self.guess_type(path))
+        self.send_header("Content-Length", str(os.fstat(f.fileno()).st_size))
+        self.send_header("Last-Modified", self.date_time_string(os.stat(path).st_mtime))
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
+        if sent != path or any(os.path.isfile(path + suffix) for _, suffix in ENCODINGS):
+            self.send_header("Vary", "Accept-Encoding")
+        self.end_headers()
+        return f
+
+    def not_modified(self, path):
+        """An If-Modified-Since no older than the file, as the standard handler answers it."""
+        since = self.headers.get("If-Modified-Since")
+        if not since or "If-None-Match" in self.headers:
+            return False
+        try:
+            when = email.utils.parsedate_to_datetime(since)
+        except (TypeError, IndexError, OverflowError, ValueError):
+            return False
+        if when.tzinfo is None:
+            when = when.replace(tzinfo=datetime.timezone.utc)
+        modified = datetime.datetime.fromtimestamp(int(os.stat(path).st_mtime), datetime.timezone.utc)
+        return modified <= when
+
+    def list_directory(self, path):
+        # A folder without an index is not a page of the site.
+        self.send_error(HTTPStatus.NOT_FOUND, "File not found")
+        return None
 
     def log_message(self, *args):
         pass

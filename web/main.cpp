@@ -1,7 +1,10 @@
 // The browser host: the shell, its session feed and the one script player behind a few functions the page calls.
 #include <emscripten.h>
 
+#include <algorithm>
+#include <bitset>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +19,7 @@
 #include "script/session_feed.h"
 #include "shell/shell.h"
 #include "web/catalogue.h"
+#include "web/painted_rows.h"
 
 namespace {
 
@@ -160,7 +164,12 @@ public:
     const ReplayRecorder& recorder() const { return recorder_; }
     bool testMode = false;
     uint32_t serial = 0;
-    uint8_t rgba[PICTURE_WIDTH * PICTURE_HEIGHT * 4] = {};
+    // The canvas's copy of the frame, already in its byte order (R, G, B, A: the web build paints
+    // so), which the page's ImageData views in place; and the rows [changedTop, changedBottom)
+    // that changed in it since the page last drew them (all of them at first).
+    Picture shown;
+    int changedTop = 0;
+    int changedBottom = PICTURE_HEIGHT;
 
 private:
     // What the window does after each event: repaint if asked.
@@ -169,8 +178,15 @@ private:
         if (!repaintPending_ || feed_.ended())
             return;
         repaintPending_ = false;
-        renderer_.render([this](Painter& p) { shell_.paint(p); });
-        toRgba(renderer_.frame());
+        std::bitset<PICTURE_HEIGHT> painted;
+        renderer_.render([&](Painter& p) {
+            PaintedRowsPainter noting(p);
+            shell_.paint(noting);
+            painted = noting.rows;
+        });
+        // Rows neither this frame nor the one before painted are background in both.
+        updateShown(renderer_.frame(), painted | paintedBefore_);
+        paintedBefore_ = painted;
         ++serial;
     }
     // The page's message follows the player's state; a finished one is let go.
@@ -186,22 +202,45 @@ private:
     {
         static const auto black = std::make_unique<Picture>();
         for (uint32_t& p : black->pixels)
-            p = 0xff000000u;
+            p = pixelOf(RGB_BLACK);
         return *black;
     }
-    // The canvas takes bytes R, G, B, A.
-    void toRgba(const Picture& frame)
+    // Whether row y of the frame is the canvas's, two pixels a compare (emscripten's memcmp goes
+    // a byte at a time).
+    bool sameRow(const Picture& frame, int y) const
     {
-        uint8_t* out = rgba;
-        for (const uint32_t p : frame.pixels) {
-            *out++ = uint8_t(p >> 16);
-            *out++ = uint8_t(p >> 8);
-            *out++ = uint8_t(p);
-            *out++ = 255;
+        const uint32_t* a = frame.row(y);
+        const uint32_t* b = shown.row(y);
+        uint64_t differ = 0;
+        for (int x = 0; x < PICTURE_WIDTH; x += 2) {
+            uint64_t p, q;
+            std::memcpy(&p, a + x, sizeof p);
+            std::memcpy(&q, b + x, sizeof q);
+            differ |= p ^ q;
         }
+        return differ == 0;
+    }
+    // Copies the rows from the first to the last that differ, among the `candidates`, into the
+    // canvas's copy.
+    void updateShown(const Picture& frame, const std::bitset<PICTURE_HEIGHT>& candidates)
+    {
+        constexpr size_t rowBytes = sizeof(uint32_t) * PICTURE_WIDTH;
+        int top = 0;
+        while (top < PICTURE_HEIGHT && (!candidates[size_t(top)] || sameRow(frame, top)))
+            ++top;
+        if (top == PICTURE_HEIGHT)
+            return;
+        int bottom = PICTURE_HEIGHT;
+        while (!candidates[size_t(bottom - 1)] || sameRow(frame, bottom - 1))
+            --bottom;
+        std::memcpy(shown.row(top), frame.row(top), rowBytes * size_t(bottom - top));
+        changedTop = std::min(changedTop, top);
+        changedBottom = std::max(changedBottom, bottom);
     }
 
     FrameRenderer renderer_;
+    // The rows the frame before painted: all of them before the first frame.
+    std::bitset<PICTURE_HEIGHT> paintedBefore_ = std::bitset<PICTURE_HEIGHT>().set();
     bool repaintPending_ = true;
     Shell shell_;
     SessionFeed feed_;
@@ -319,9 +358,22 @@ EMSCRIPTEN_KEEPALIVE const char* pelmora_recording()
     return text.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE const uint8_t* pelmora_frame_rgba()
+// The picture the canvas shows, W x H x 4 bytes R, G, B, A, at a fixed place in the module's memory.
+EMSCRIPTEN_KEEPALIVE const uint32_t* pelmora_frame_rgba()
 {
-    return host ? host->rgba : nullptr;
+    return host ? host->shown.pixels : nullptr;
+}
+
+// The rows that changed since the last call, as top * 65536 + bottom (bottom excluded; none when
+// bottom <= top): what the page hands to putImageData.
+EMSCRIPTEN_KEEPALIVE uint32_t pelmora_frame_changed_rows()
+{
+    if (!host)
+        return 0;
+    const uint32_t rows = uint32_t(host->changedTop) << 16 | uint32_t(host->changedBottom);
+    host->changedTop = PICTURE_HEIGHT;
+    host->changedBottom = 0;
+    return rows;
 }
 
 EMSCRIPTEN_KEEPALIVE uint32_t pelmora_frame_serial()

@@ -9,12 +9,10 @@
   const testMode = params.has("test");
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d", { alpha: false });
-  const image = context.createImageData(W, H);
   const ended = document.getElementById("ended");
   const { t, status } = window.Pelmora.texts;
 
   let core = null;          // the wasm module's exports, once loaded
-  let shownSerial = -1;     // the frame on the canvas
   let timer = 0;
   let running = false;
   let output = null;        // lines collected by the test hook, else null
@@ -23,14 +21,16 @@
 
   const show = status;
 
-  // The core's picture onto the canvas, when it painted a new one.
+  // The core's picture onto the canvas: only the rows that changed, from an ImageData over the
+  // module's memory (remade when that memory grows), with no copy.
+  let image = null;
   function present() {
-    const serial = core._pelmora_frame_serial();
-    if (serial === shownSerial) return;
-    shownSerial = serial;
-    const pixels = core.HEAPU8.subarray(core._pelmora_frame_rgba(), core._pelmora_frame_rgba() + W * H * 4);
-    image.data.set(pixels);
-    context.putImageData(image, 0, 0);
+    const rows = core._pelmora_frame_changed_rows();
+    const top = rows >>> 16, bottom = rows & 0xffff;
+    if (bottom <= top) return;
+    if (!image || image.data.buffer !== core.HEAPU8.buffer)
+      image = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, core._pelmora_frame_rgba(), W * H * 4), W, H);
+    context.putImageData(image, 0, 0, 0, top, W, bottom - top);
   }
 
   // Calls from the core (see web/main.cpp).
@@ -54,6 +54,7 @@
     quit() {
       stop();
       show("");
+      window.pelmoraSession.ended();
       if (output) { output.push("quit"); return; }
       window.Pelmora.dialog.close();
       window.Pelmora.input.letSleep();
@@ -151,7 +152,8 @@
   });
 
   window.Pelmora.dialog.onAnswer((result) => { if (core) { core._pelmora_dialog_result(result); present(); } });
-  document.getElementById("restart").addEventListener("click", () => location.reload());
+  document.getElementById("restart").addEventListener("click", () => window.pelmoraSession.startAgain());
+  document.getElementById("resume").addEventListener("click", () => window.pelmoraSession.backToTheGame());
   document.getElementById("share").addEventListener("click", share);
   document.addEventListener("visibilitychange", () => {
     if (document.hidden && core && running) { core._pelmora_focus_lost(); present(); }
@@ -180,13 +182,17 @@
     scripts.attach(core);
     core._pelmora_start();
     if (testMode) core._pelmora_set_test_mode(1);
-    present();
     start();
     window.Pelmora.input.keepAwake();
+    // A game kept over a reload goes on where it was, else a shared link's game plays.
+    const resumed = window.pelmoraSession.attach({ playScript: scripts.playScript, recording: scripts.recording });
+    present();
     // The first frame is on the canvas; the catalogue only matters once a dialog opens.
     await window.Pelmora.texts.load(core, testMode);
-    const refused = await scripts.playFromAddress();
-    if (refused) refuseLink(refused);
+    if (!resumed) {
+      const refused = await scripts.playFromAddress();
+      if (refused) refuseLink(refused);
+    }
     present();
     // The test hook also plays a link's game by hand: n periods at once; true once it has ended.
     const playPeriods = (n) => { const done = core._pelmora_play_periods(n) !== 0; present(); return done; };
@@ -200,6 +206,4 @@
   window.Pelmora.game = { press: (name) => pressNamed(name, false, false, false), click, running: () => running };
   if (window.Module.calledRun) ready(); else window.Module.onRuntimeInitialized = ready;
 
-  if ("serviceWorker" in navigator && !testMode && location.protocol !== "file:")
-    navigator.serviceWorker.register("sw.js").catch(() => {});
 })();

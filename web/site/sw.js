@@ -1,16 +1,23 @@
-// Keeps the page working offline: the site's files are cached on install and served from the cache first.
+// Keeps the page working offline: each version's files in one cache named after the version, served
+// only from that cache; a new version waits until the page asks it to take over.
 "use strict";
 const VERSION = "@PELMORA_SITE_VERSION@";
-const FILES = ["./", "index.html", "pelmora.css", "play.js", "app.js", "texts.js", "layout.js", "dialog.js", "input.js", "pelmora.js", "pelmora.wasm", "manifest.webmanifest",
-               "icon.svg", "icon-192.png", "locale/LINGUAS", "locale/en.mo", "locale/de.mo", "locale/fr.mo", "locale/es.mo"];
+const FILES = @PELMORA_SITE_FILES@;
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(VERSION).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  // Past the browser's HTTP cache, so no file of another version slips in.
+  event.waitUntil(caches.open(VERSION).then((cache) =>
+    cache.addAll(FILES.map((f) => new Request(f, { cache: "reload" })))));
+});
+
+// The page's Reload key on the "A new version is ready" notice.
+self.addEventListener("message", (event) => {
+  if (event.data === "take-over") self.skipWaiting();
 });
 
 self.addEventListener("activate", (event) => {
   event.waitUntil(caches.keys()
-    .then((names) => Promise.all(names.filter((n) => n !== VERSION).map((n) => caches.delete(n))))
+    .then((names) => Promise.all(names.filter((n) => n.startsWith("pelmora-") && n !== VERSION).map((n) => caches.delete(n))))
     .then(() => self.clients.claim()));
 });
 

@@ -27,17 +27,12 @@
     return list;
   }
 
-  // The languages with a catalogue (po/LINGUAS, copied beside the catalogues by the build).
+  // The languages with a catalogue (po/LINGUAS, written into the page by the build).
   let available = null;
   async function catalogues() {
     if (!available) {
-      try {
-        const response = await fetch("locale/LINGUAS");
-        const text = response.ok ? await response.text() : "";
-        available = new Set(text.split("\n").map((l) => l.trim()).filter((l) => l && !l.startsWith("#")));
-      } catch (e) {
-        available = new Set();
-      }
+      const meta = document.querySelector('meta[name="pelmora-languages"]');
+      available = new Set(meta ? meta.content.split(" ").filter((l) => l) : []);
     }
     return available;
   }

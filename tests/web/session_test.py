@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""No game lost: a reload mid-game shows the same picture and goes on; after the hang-up key "Back
+to the game" plays the session again and "Start again" starts afresh; a kept session that does not
+parse and a storage that refuses cost one console line each, nothing more.
+
+usage: session_test.py SITE PELMORA_REPLAY"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser_test import Failure, compare_last, find_chromium, first_difference, serve  # noqa: E402
+from cdp import Browser, CdpError, Page  # noqa: E402
+
+CANVAS = 'document.getElementById("screen").toDataURL("image/png")'
+READY = "window.pelmora && window.pelmora.ready"
+
+
+def opened(browser, url, before=None):
+    page = Page(browser)
+    if before:
+        page.call("Page.addScriptToEvaluateOnNewDocument", {"source": before})
+    page.goto(url)
+    page.wait_for(READY)
+    return page
+
+
+def reload(page):
+    page.evaluate("window.pelmora.ready = false")
+    page.call("Page.reload")
+    page.wait_for(READY)
+
+
+def warnings(page):
+    return [str(a.get("value")) for e in page.my_events("Runtime.consoleAPICalled") if e["type"] == "warning"
+            for a in e["args"]]
+
+
+def exceptions(page):
+    return [e["exceptionDetails"].get("text", "") for e in page.my_events("Runtime.exceptionThrown")]
+
+
+def reload_mid_game(browser, url, replay):
+    """Snake under way and Mine with a dialog held open: after a reload the same picture, the same
+    session, and the game goes on from there."""
+    for label, played, then in (
+            ("Snake", "key Right Return\ntick 12\nkey Down\ntick 9\n", "key Left\ntick 3\n"),
+            ("Mine with a held dialog", "key Down Right Return\ntick\ndialogs hold\nkey Asterisk\ntick 4\n",
+             "key Return\ntick 2\nkey Right Return\ntick 2\n")):
+        page = opened(browser, url + "?test")
+        page.evaluate(f"window.pelmora.replay({js(played)})")
+        before, session = page.evaluate(CANVAS), page.evaluate("window.pelmora.recording()")
+        reload(page)
+        difference = first_difference(page, page.evaluate(CANVAS), before)
+        if difference:
+            raise Failure(f"{label}: the picture after the reload differs: {difference}")
+        # Hidden by the reload, the page told the game it lost the focus, as the window does.
+        after = page.evaluate("window.pelmora.recording()")
+        if not after.startswith(session) or after[len(session):] not in ("", "focus lost\n"):
+            raise Failure(f"{label}: the session after the reload is {after!r}, not {session!r}")
+        page.evaluate(f"window.pelmora.replay({js(then)})")
+        compare_last(page, replay, after + then + "shot a.png\n", f"{label} after the reload")
+        if exceptions(page):
+            raise Failure(f"{label}: errors in the page: {exceptions(page)}")
+        page.close()
+
+
+def js(text):
+    import json
+    return json.dumps(text)
+
+
+def after_the_hang_up_key(browser, url, replay):
+    """The hang-up key in Mine: the ended page offers Back to the game (the same game, going on) and
+    Start again (the menu, and a reload then stays there)."""
+    played = "key Down Right Return\ntick\nkey Right Return\ntick 2\n"
+    page = opened(browser, url + "?test")
+    page.evaluate(f"window.pelmora.replay({js(played)})")
+    before = page.evaluate(CANVAS)
+    page.key("F2", "F2")
+    page.wait_for('!document.getElementById("ended").hidden', 3)
+    page.evaluate("window.pelmora.ready = false")
+    page.click("#resume")
+    page.wait_for(READY)
+    if not page.evaluate('document.getElementById("ended").hidden'):
+        raise Failure("Back to the game left the ended page showing")
+    difference = first_difference(page, page.evaluate(CANVAS), before)
+    if difference:
+        raise Failure(f"Back to the game shows another picture: {difference}")
+    page.evaluate('window.pelmora.replay("key Left Return\\ntick 2\\n")')
+    compare_last(page, replay, played + "key Left Return\ntick 2\nshot a.png\n", "the game after Back to the game")
+
+    page.key("F2", "F2")
+    page.wait_for('!document.getElementById("ended").hidden', 3)
+    page.evaluate("window.pelmora.ready = false")
+    page.click("#restart")
+    page.wait_for(READY)
+    compare_last(page, replay, "shot a.png\n", "Start again")
+    reload(page)
+    compare_last(page, replay, "shot a.png\n", "a reload after Start again")
+    if exceptions(page):
+        raise Failure(f"errors in the page: {exceptions(page)}")
+    page.close()
+
+
+def bad_storage(browser, url, replay):
+    """A kept session that does not parse is dropped in one line, the menu shown; a storage that
+    refuses every write says so once and the game plays on."""
+    page = opened(browser, url + "?test")
+    page.evaluate('window.pelmora.replay("key Right\\ntick 2\\n")')
+    # Written before the page's scripts run on the next load, over what the old page kept.
+    page.call("Page.addScriptToEvaluateOnNewDocument", {"source": 'if (!sessionStorage.getItem("spoilt")) {'
+              ' sessionStorage.setItem("spoilt", "1"); sessionStorage.setItem("pelmora-session", "tick\\njump\\n"); }'})
+    reload(page)
+    said = warnings(page)
+    if len(said) != 1 or "line 2" not in said[0]:
+        raise Failure(f"an unparsable kept session said: {said}")
+    compare_last(page, replay, "shot a.png\n", "the menu after an unparsable kept session")
+    if page.evaluate('sessionStorage.getItem("pelmora-session")') == "tick\njump\n":
+        raise Failure("the unparsable kept session was not dropped")
+    page.close()
+
+    refusing = 'Storage.prototype.setItem = function () { throw new DOMException("full", "QuotaExceededError"); };'
+    page = opened(browser, url + "?test", refusing)
+    page.evaluate('window.pelmora.replay("key Right Return\\ntick 12\\n")')
+    page.evaluate("new Promise((done) => setTimeout(done, 2300))")
+    said = warnings(page)
+    if len(said) != 1 or "cannot keep" not in said[0]:
+        raise Failure(f"a refusing storage said: {said}")
+    page.evaluate('window.pelmora.replay("key Down\\ntick 9\\n")')
+    compare_last(page, replay, "key Right Return\ntick 12\nkey Down\ntick 9\nshot a.png\n", "Snake with a refusing storage")
+    if exceptions(page):
+        raise Failure(f"errors in the page: {exceptions(page)}")
+    page.close()
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    executable = find_chromium()
+    if not executable:
+        print("SKIP: no chromium on PATH (package chromium)")
+        return 77
+    server, url = serve(sys.argv[1])
+    browser = Browser(executable, ["--lang=en-US"])
+    try:
+        reload_mid_game(browser, url, sys.argv[2])
+        after_the_hang_up_key(browser, url, sys.argv[2])
+        bad_storage(browser, url, sys.argv[2])
+        print("ok: reloads and Back to the game go on with the same game; bad and refused storage cost one line")
+        return 0
+    except (Failure, CdpError) as e:
+        print(f"FAIL: {e}")
+        return 1
+    finally:
+        browser.close()
+        server.terminate()
+        server.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

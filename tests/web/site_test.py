@@ -1,0 +1,229 @@
+#!/usr/bin/env python3
+"""The site as served: precompressed copies sent only to requests that accept them, with the same
+headers otherwise and the same bytes once decoded; 400 and 404 for hostile and folder paths; and a
+second build with one byte changed, offered by the notice, replacing the first at once and whole.
+
+usage: site_test.py SITE"""
+import gzip
+import http.client
+import json
+import os
+import re
+import shutil
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser_test import Failure, find_chromium, serve  # noqa: E402
+from cdp import Browser, CdpError, Page  # noqa: E402
+
+SAME_HEADERS = ("Content-type", "Last-Modified", "Content-Security-Policy", "Cache-Control", "Vary")
+
+
+def request(url, method, path, headers):
+    host, port = re.match(r"http://([^:/]+):(\d+)/", url).groups()
+    connection = http.client.HTTPConnection(host, int(port), timeout=10)
+    try:
+        connection.putrequest(method, path, skip_accept_encoding=True)
+        for name, value in headers.items():
+            connection.putheader(name, value)
+        connection.endheaders()
+        response = connection.getresponse()
+        return response.status, dict(response.getheaders()), response.read()
+    finally:
+        connection.close()
+
+
+def decoded(encoding, body):
+    if encoding == "gzip":
+        return gzip.decompress(body)
+    if encoding == "br":
+        run = __import__("subprocess").run(["brotli", "-d", "-c"], input=body, capture_output=True, check=True)
+        return run.stdout
+    return body
+
+
+def compression(site, url):
+    brotli = os.path.isfile(os.path.join(site, "pelmora.wasm.br"))
+    best = "br" if brotli else "gzip"
+    # (path, Accept-Encoding, the encoding wanted)
+    cases = [
+        ("/pelmora.wasm", "gzip, deflate, br", best),
+        ("/pelmora.wasm", "gzip", "gzip"),
+        ("/pelmora.js", "br;q=0, gzip;q=0.5", "gzip"),
+        ("/app.js", "gzip;q=0, br;q=0", None),
+        ("/index.html", "identity", None),
+        ("/", "gzip", "gzip"),
+        ("/locale/de.mo", "GZIP", "gzip"),
+        ("/icon-192.png", "gzip, br", None),
+        ("/pelmora.wasm.gz", "gzip", None),
+        ("/sw.js", None, None),
+    ]
+    for path, accept, wanted in cases:
+        file = os.path.join(site, path.lstrip("/") or "index.html")
+        with open(file, "rb") as f:
+            original = f.read()
+        plain = request(url, "GET", path, {})
+        for method in ("GET", "HEAD"):
+            status, headers, body = request(url, method, path, {"Accept-Encoding": accept} if accept else {})
+            label = f"{method} {path} with Accept-Encoding {accept}"
+            if status != 200 or headers.get("Content-Encoding") != wanted:
+                raise Failure(f"{label}: {status}, Content-Encoding {headers.get('Content-Encoding')}, not {wanted}")
+            if wanted and headers.get("Vary") != "Accept-Encoding":
+                raise Failure(f"{label}: Vary is {headers.get('Vary')}")
+            for name in SAME_HEADERS:
+                if headers.get(name) != plain[1].get(name):
+                    raise Failure(f"{label}: {name} is {headers.get(name)}, uncompressed {plain[1].get(name)}")
+            if method == "GET":
+                if decoded(wanted, body) != original:
+                    raise Failure(f"{label}: the decoded body is not the file")
+                if int(headers["Content-Length"]) != len(body) or (wanted and len(body) >= len(original)):
+                    raise Failure(f"{label}: {len(body)} bytes sent for {len(original)}")
+            elif body:
+                raise Failure(f"{label}: a body came with HEAD")
+
+    # Hostile and folder paths: an answer, never a dropped connection or a listing.
+    for path, wanted in (("/index.html%00.js", 400), ("/%00", 400), ("/app.js%0a", 400), ("/locale/", 404),
+                         ("/locale/%2e%2e/locale/", 404), ("/%ff", 404), ("/nothing.js", 404), ("/locale", 301)):
+        try:
+            status, _, body = request(url, "GET", path, {"Accept-Encoding": "gzip"})
+        except (OSError, http.client.HTTPException) as e:
+            raise Failure(f"GET {path}: no answer ({e})")
+        if status != wanted or b"Directory listing" in body:
+            raise Failure(f"GET {path}: {status}, not {wanted}")
+
+
+def site_version(site):
+    with open(os.path.join(site, "sw.js")) as f:
+        text = f.read()
+    return re.search(r'const VERSION = "([^"]+)"', text).group(1), json.loads(re.search(r"const FILES = (\[.*\]);", text).group(1))
+
+
+def rebuild_with_one_byte_changed(site):
+    """What a second build writes: app.js one byte different, its compressed copies and a service
+    worker with a new version."""
+    with open(os.path.join(site, "app.js"), "rb") as f:
+        text = bytearray(f.read())
+    at = text.index(b"The page around the game")
+    text[at] = ord("t")
+    with open(os.path.join(site, "app.js"), "wb") as f:
+        f.write(text)
+    for suffix in (".gz", ".br"):
+        if os.path.exists(os.path.join(site, "app.js" + suffix)):
+            os.remove(os.path.join(site, "app.js" + suffix))
+    with open(os.path.join(site, "app.js.gz"), "wb") as f:
+        f.write(gzip.compress(bytes(text), 9, mtime=0))
+    old, _ = site_version(site)
+    with open(os.path.join(site, "sw.js")) as f:
+        worker = f.read().replace(old, "pelmora-second-build")
+    with open(os.path.join(site, "sw.js"), "w") as f:
+        f.write(worker)
+    for suffix in (".gz", ".br"):
+        if os.path.exists(os.path.join(site, "sw.js" + suffix)):
+            os.remove(os.path.join(site, "sw.js" + suffix))
+
+
+# In the page: each listed file as the page gets it (through the service worker), in base64.
+FETCH_ALL = """(async (files) => {
+  const out = {};
+  for (const f of files) {
+    const bytes = new Uint8Array(await (await fetch(f)).arrayBuffer());
+    let text = ""; for (const b of bytes) text += String.fromCharCode(b);
+    out[f] = btoa(text);
+  }
+  return out;
+})"""
+
+
+def served_files(page, files):
+    import base64
+    return {f: base64.b64decode(b) for f, b in page.evaluate(f"{FETCH_ALL}({json.dumps(files)})").items()}
+
+
+def on_disk(site, files):
+    out = {}
+    for f in files:
+        with open(os.path.join(site, "index.html" if f == "./" else f), "rb") as g:
+            out[f] = g.read()
+    return out
+
+
+def update(browser, site):
+    work = tempfile.mkdtemp(prefix="pelmora-site-")
+    copy = os.path.join(work, "site")
+    shutil.copytree(site, copy)
+    server, url = serve(copy)
+    try:
+        page = Page(browser)
+        page.goto(url)
+        page.wait_for("window.pelmora && window.pelmora.ready")
+        page.wait_for("navigator.serviceWorker.controller !== null", 10)
+        first_version, files = site_version(copy)
+        first = on_disk(copy, files)
+        rebuild_with_one_byte_changed(copy)
+        second_version, _ = site_version(copy)
+        second = on_disk(copy, files)
+
+        # Opened again: still the first build, whole, with the notice of the second.
+        page.evaluate("window.pelmora.ready = false")
+        page.call("Page.reload")
+        page.wait_for("window.pelmora && window.pelmora.ready")
+        page.wait_for('document.getElementById("update") !== null', 10)
+        notice = page.evaluate('document.getElementById("update").textContent')
+        if notice != "A new version is readyReload":
+            raise Failure(f"the notice says {notice!r}")
+        if served_files(page, files) != first:
+            raise Failure("while the notice shows, the page mixes files of the second build in")
+
+        page.evaluate("window.stale = true")
+        page.click("#update-reload")
+        page.wait_for("!window.stale && window.pelmora && window.pelmora.ready", 10)
+        if page.evaluate('document.getElementById("update") !== null'):
+            raise Failure("the notice is still there after Reload")
+        if page.evaluate("caches.keys()") != [second_version]:
+            raise Failure(f"caches after Reload: {page.evaluate('caches.keys()')}, not [{second_version}]")
+        got = served_files(page, files)
+        mixed = [f for f in files if got[f] != second[f]]
+        if mixed:
+            raise Failure(f"after Reload these are not the second build's: {mixed}")
+        if second_version == first_version or first["app.js"] == second["app.js"]:
+            raise Failure("the second build is not different")
+        errors = [e["exceptionDetails"].get("text", "") for e in page.my_events("Runtime.exceptionThrown")]
+        if errors:
+            raise Failure(f"errors in the page: {errors}")
+        page.close()
+    finally:
+        server.terminate()
+        server.wait()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    site = sys.argv[1]
+    server, url = serve(site)
+    browser = None
+    try:
+        compression(site, url)
+        executable = find_chromium()
+        if not executable:
+            print("ok: compressed responses, 400 and 404 (no chromium: the update is not tried)")
+            return 0
+        browser = Browser(executable, ["--lang=en-US"])
+        update(browser, site)
+        print("ok: compressed responses, 400 and 404; a second build replaces the first whole after the notice")
+        return 0
+    except (Failure, CdpError) as e:
+        print(f"FAIL: {e}")
+        return 1
+    finally:
+        if browser:
+            browser.close()
+        server.terminate()
+        server.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

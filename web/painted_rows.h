@@ -1,0 +1,56 @@
+// A painter that passes the five primitives on and notes the rows they may touch: outside them
+// a frame is its background, so only those rows can differ from the frame before.
+#pragma once
+
+#include <algorithm>
+#include <bitset>
+#include <cstdint>
+#include <string_view>
+
+#include "common/painter.h"
+#include "common/screen.h"
+
+class PaintedRowsPainter : public Painter {
+public:
+    explicit PaintedRowsPainter(Painter& out) : out_(out) {}
+
+    void setPen(Rgb colour) override { out_.setPen(colour); }
+    void drawRect(int x, int y, int w, int h) override
+    {
+        note(y, h, 1);
+        out_.drawRect(x, y, w, h);
+    }
+    void fillRect(int x, int y, int w, int h, Rgb colour) override
+    {
+        note(y, h, 1);
+        out_.fillRect(x, y, w, h, colour);
+    }
+    void drawEllipse(int x, int y, int w, int h) override
+    {
+        note(y, h, 1);
+        out_.drawEllipse(x, y, w, h);
+    }
+    // A text that fits its box is not clipped to it: a wide margin of rows either side.
+    void drawText(int x, int y, int w, int h, std::string_view utf8) override
+    {
+        note(y, h, TEXT_MARGIN);
+        out_.drawText(x, y, w, h, utf8);
+    }
+
+    // The rows of the picture that may have been painted.
+    std::bitset<PICTURE_HEIGHT> rows;
+
+private:
+    static constexpr int64_t TEXT_MARGIN = 48;
+
+    // The box's rows, whichever way round its height goes, and `margin` rows either side.
+    void note(int y, int h, int64_t margin)
+    {
+        const int64_t from = std::clamp<int64_t>(std::min<int64_t>(y, int64_t(y) + h) - margin, 0, PICTURE_HEIGHT);
+        const int64_t to = std::clamp<int64_t>(std::max<int64_t>(y, int64_t(y) + h) + margin, 0, PICTURE_HEIGHT);
+        for (int64_t row = from; row < to; ++row)
+            rows.set(size_t(row));
+    }
+
+    Painter& out_;
+};

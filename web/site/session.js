@@ -1,0 +1,73 @@
+// No game lost: the session so far kept in the tab's sessionStorage, played back at once after a
+// reload (or "Back to the game" on the ended page), then live; "Start again" forgets it.
+"use strict";
+
+(function () {
+  const KEY = "pelmora-session";
+  const SAVE_MS = 1000;
+  let api = null;          // { playScript(text, {paced}) -> {ok, error}, recording() -> text }
+  let refused = false;     // storage refused once: said in one line, then no more tries
+  let ended = false;
+
+  function store(text) {
+    if (refused) return;
+    try {
+      if (text === null) sessionStorage.removeItem(KEY); else sessionStorage.setItem(KEY, text);
+    } catch (e) {
+      refused = true;
+      console.warn("pelmora: this tab cannot keep the game over a reload: " + e.message);
+    }
+  }
+  function stored() {
+    try { return sessionStorage.getItem(KEY); } catch (e) { return null; }
+  }
+  function save() {
+    if (api && !ended) store(api.recording());
+  }
+
+  // The session up to the event that ended it, so that playing it back does not end again: the
+  // last line's key or click, or the last of its ticks.
+  function beforeTheEnd(script) {
+    const lines = script.replace(/\n$/, "").split("\n");
+    const last = lines.pop();
+    const ticks = /^tick(?: (\d+))?$/.exec(last);
+    if (ticks && Number(ticks[1] || 1) > 1) lines.push("tick " + (Number(ticks[1]) - 1));
+    return lines.join("\n") + "\n";
+  }
+
+  window.pelmoraSession = {
+    // Called once the core runs, before its first frame is shown: plays a kept session back at
+    // once and answers true, or false when there is none (or it is dropped) and the menu shows.
+    attach(calls) {
+      api = calls;
+      const text = stored();
+      let resumed = false;
+      if (text) {
+        const played = api.playScript(text, { paced: false });
+        if (played.ok) resumed = true;
+        else {
+          console.warn("pelmora: the kept game cannot be played back (" + played.error + "); it is dropped");
+          store(null);
+        }
+      }
+      setInterval(save, SAVE_MS);
+      window.addEventListener("pagehide", save);
+      document.addEventListener("visibilitychange", () => { if (document.hidden) save(); });
+      return resumed;
+    },
+    // The hang-up key (or anything else) ended the game: kept as it was before that.
+    ended() {
+      if (!api) return;
+      store(beforeTheEnd(api.recording()));
+      ended = true;
+    },
+    // "Back to the game": the kept session played again in a fresh page.
+    backToTheGame() { location.reload(); },
+    // "Start again": afresh, without the kept session.
+    startAgain() {
+      store(null);
+      ended = true;
+      location.reload();
+    },
+  };
+})();
