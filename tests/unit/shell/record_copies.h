@@ -15,7 +15,8 @@
 // A byte copy shares what the record owns, so a screen that owns more than itself (it has a
 // release(R&)) needs a Copies of its own, as Snake's below.
 template <class R> struct Copies {
-    static_assert(!OwnsMoreThanItself<R>, "a record that owns more than itself needs its own Copies<R> (record_copies.h)");
+    static_assert(!OwnsMoreThanItself<R>,
+                  "a record that owns more than itself needs its own Copies<R> (record_copies.h)");
     static R make(const R& record)
     {
         R copy;
