@@ -30,8 +30,8 @@ template <class R> struct TypedScreenEntry {
     using Record = R;
     ScreenEntry entry;
 };
-// The entry of the screen whose record is R; its ScreenId is its place in SCREEN_TABLE, given
-// there by numberedScreens.
+// The entry of the screen whose record is R, with SCREEN_MENU standing in for its ScreenId until
+// numberedScreens gives it its place in SCREEN_TABLE.
 template <class R, FocusLoss OnFocusLoss>
 constexpr TypedScreenEntry<R> typedScreenEntry(const char* name, DialogText help,
                                                HistoryKeys history = HistoryKeys::Ignored)
