@@ -6,6 +6,9 @@
 #include "common/painter.h"
 #include "common/random.h"
 
+// A screen's place in the table of screens (shell/screen_table.h): the menu first, then the games
+// in the menu's order. The names are for code that names a screen; the shell checks each against
+// its place in the table, and a new game needs one only where code names it.
 enum ScreenId : int32_t {
     SCREEN_MENU = 0,
     SCREEN_BLOCK = 1,

@@ -24,8 +24,8 @@ std::vector<std::pair<int, int>> cornersAndCentre(Box b)
 
 TEST(MenuClick, EveryEntryFromEveryHighlightStartsItWithoutTouchingTheGesture)
 {
-    for (int from = 1; from <= 5; ++from) {
-        for (int entry = 1; entry <= 5; ++entry) {
+    for (int from = 1; from <= MENU_ENTRY_COUNT; ++from) {
+        for (int entry = 1; entry <= MENU_ENTRY_COUNT; ++entry) {
             const MenuEntry& e = menuEntry(entry);
             for (Box b : {Box{e.frameX, e.frameY, MENU_FRAME_SIZE, MENU_FRAME_SIZE},
                           Box{e.labelX, e.labelY, MENU_LABEL_WIDTH - 1, MENU_LABEL_HEIGHT}}) {

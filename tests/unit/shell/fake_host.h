@@ -4,11 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "games/block/block.h"
-#include "games/color/color.h"
-#include "games/mine/mine.h"
-#include "games/pbox/pbox.h"
-#include "games/snake/snake.h"
+#include "shell/screen_table.h"
 #include "shell/shell.h"
 
 class FakeHost : public ShellHost {

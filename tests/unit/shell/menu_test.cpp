@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/recording_painter.h"
+#include "menu/layout.h"
 #include "menu/menu.h"
 
 namespace {
@@ -36,9 +37,10 @@ INSTANTIATE_TEST_SUITE_P(AllEntries, MenuNavigation,
                          ::testing::Values(NavCase{1, CMD_UP, 1}, NavCase{2, CMD_UP, 2}, NavCase{3, CMD_UP, 3},
                                            NavCase{4, CMD_UP, 1}, NavCase{5, CMD_UP, 2}, NavCase{1, CMD_DOWN, 4},
                                            NavCase{2, CMD_DOWN, 5}, NavCase{3, CMD_DOWN, 3}, NavCase{4, CMD_DOWN, 4},
-                                           NavCase{5, CMD_DOWN, 5}, NavCase{1, CMD_LEFT, 5}, NavCase{2, CMD_LEFT, 1},
-                                           NavCase{3, CMD_LEFT, 2}, NavCase{5, CMD_LEFT, 4}, NavCase{1, CMD_RIGHT, 2},
-                                           NavCase{4, CMD_RIGHT, 5}, NavCase{5, CMD_RIGHT, 1}));
+                                           NavCase{5, CMD_DOWN, 5}, NavCase{1, CMD_LEFT, MENU_ENTRY_COUNT},
+                                           NavCase{2, CMD_LEFT, 1}, NavCase{3, CMD_LEFT, 2}, NavCase{5, CMD_LEFT, 4},
+                                           NavCase{1, CMD_RIGHT, 2}, NavCase{4, CMD_RIGHT, 5},
+                                           NavCase{MENU_ENTRY_COUNT, CMD_RIGHT, 1}));
 
 TEST(Menu, UnusedCommandsChangeNothingAndRequestNoRepaint)
 {
@@ -84,7 +86,7 @@ TEST(MenuGesture, FullLoopsToTheRightCountNothing)
 {
     MainMenu m = freshMenu();
     for (int loop = 0; loop < 20; ++loop)
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < MENU_ENTRY_COUNT; ++i)
             handleCommand(m, CMD_RIGHT);
     EXPECT_EQ(m.rightPressCount, 0);
     EXPECT_FALSE(m.levelControlOn);

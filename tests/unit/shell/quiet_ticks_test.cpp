@@ -134,11 +134,13 @@ std::string checkShowingScreen(const Shell& shell, Coverage& coverage)
         using R = typename std::decay_t<decltype(typed)>::Record;
         if (typed.entry.id != shell.currentScreen())
             return;
-        const R& record = *shell.record<R>();
-        if (quietTicks(record) == 0)
-            return;
-        ++coverage.checks[std::string(typed.entry.name) + ", " + stateKind(record)];
-        problem = checkQuietTicks(record);
+        if constexpr (HasQuietTicks<R>) { // a screen without its own quietTicks has none
+            const R& record = *shell.record<R>();
+            if (quietTicks(record) == 0)
+                return;
+            ++coverage.checks[std::string(typed.entry.name) + ", " + stateKind(record)];
+            problem = checkQuietTicks(record);
+        }
     });
     return problem;
 }

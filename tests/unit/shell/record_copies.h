@@ -8,10 +8,15 @@
 #include "common/recording_painter.h"
 #include "games/snake/body.h"
 #include "games/snake/segment_allocator.h"
+#include "shell/screen_entry.h"
 #include "shell/shell.h"
 
 // A record copied so that ticks on the copy leave the original alone, and compared field by field.
+// A byte copy shares what the record owns, so a screen that owns more than itself (it has a
+// release(R&)) needs a Copies of its own, as Snake's below.
 template <class R> struct Copies {
+    static_assert(!OwnsMoreThanItself<R>,
+                  "a record that owns more than itself needs its own Copies<R> (record_copies.h)");
     static R make(const R& record)
     {
         R copy;

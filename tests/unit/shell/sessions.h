@@ -13,6 +13,7 @@
 #include "common/handset_keys.h"
 #include "common/screen.h"
 #include "fuzz/checked_session.h"
+#include "shell/screens.h"
 
 struct SessionEvent {
     int key = 0;   // a handset key when ticks is 0
@@ -81,7 +82,7 @@ inline Session generatedSession(ScreenId screen, unsigned seed, int events)
 inline std::vector<NamedSession> allSessions(int eventsPerGenerated)
 {
     std::vector<NamedSession> sessions = corpusSessions();
-    for (int screen = SCREEN_MENU; screen <= SCREEN_MINE; ++screen)
+    for (int screen = SCREEN_MENU; screen < int(screenTable().size()); ++screen)
         for (unsigned seed = 1; seed <= 3; ++seed)
             sessions.push_back({"screen " + std::to_string(screen) + " seed " + std::to_string(seed),
                                 generatedSession(ScreenId(screen), seed * 100 + unsigned(screen), eventsPerGenerated)});

@@ -1,11 +1,13 @@
 // Dispatch, launch and resume, the repaint handshake, dialogs and quit, through the shell.
 #include <cstdlib>
+#include <type_traits>
 #include <gtest/gtest.h>
 
 #include "common/random.h"
 #include "common/recording_painter.h"
 #include "fake_host.h"
 #include "shell/dialogs.h"
+#include "menu/layout.h"
 #include "shell/keymap.h"
 
 namespace {
@@ -94,6 +96,34 @@ INSTANTIATE_TEST_SUITE_P(FiveEntries, ShellLaunch,
                          ::testing::Values(LaunchCase{{}, SCREEN_BLOCK}, LaunchCase{{Right}, SCREEN_SNAKE},
                                            LaunchCase{{'6', '6'}, SCREEN_COLOR}, LaunchCase{{Down}, SCREEN_PBOX},
                                            LaunchCase{{'8', '6'}, SCREEN_MINE}));
+
+// Every game of the table of screens, a new one too: its menu entry (reached with Right from the
+// first) starts it at its place, with its own record; a click on its entry's frame does the same.
+TEST(ShellScreens, EachMenuEntryStartsTheScreenAtItsPlace)
+{
+    forEachScreen([](const auto& typed) {
+        using R = typename std::decay_t<decltype(typed)>::Record;
+        const ScreenId id = typed.entry.id;
+        if (id == SCREEN_MENU)
+            return;
+        EXPECT_EQ(screenIdOf<R>(), id);
+        for (bool byClick : {false, true}) {
+            FakeHost host;
+            Shell shell{host};
+            if (byClick) {
+                const MenuEntry& e = menuEntry(id);
+                shell.click(e.frameX + MENU_FRAME_SIZE / 2, e.frameY + MENU_FRAME_SIZE / 2, false);
+            } else {
+                for (int i = 1; i < id; ++i)
+                    shell.keyPress(Right);
+                shell.keyPress(Return);
+            }
+            EXPECT_EQ(shell.currentScreen(), id) << typed.entry.name << (byClick ? " by click" : " by keys");
+            EXPECT_NE(shell.record<R>(), nullptr) << typed.entry.name;
+            EXPECT_STREQ(shell.screen(id).entry().name, typed.entry.name);
+        }
+    });
+}
 
 TEST_F(ShellTest, RightSoftKeyReturnsToMenuRepaintsAndResumesTheGame)
 {
