@@ -32,7 +32,7 @@ man_page=$prefix/share/man/man6/pelmora.6.gz
 for f in "$desktop" "$metainfo" "$png" "$svg" "$man_page"; do [ -s "$f" ] || fail "missing $f"; done
 
 # The dialog catalogues and the translated name and summary of the desktop entry and the metainfo.
-for lang in en de fr es; do
+for lang in $(grep -v "^[[:space:]]*#" "$source/po/LINGUAS"); do
   [ -s "$prefix/share/locale/$lang/LC_MESSAGES/pelmora.mo" ] || fail "no $lang dialog catalogue installed"
   grep -q "^Comment\[$lang\]=" "$desktop" || fail "the desktop entry has no $lang comment"
   grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "the metainfo has no $lang summary"

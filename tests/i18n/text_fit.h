@@ -1,0 +1,27 @@
+// A font-free estimate of how much room a text takes: advance widths by character class, lines wrapped
+// as a browser wraps them, and the page's dialog box in the picture's area at 360x640.
+#pragma once
+
+#include <string>
+
+// Estimated advance of a UTF-8 text in em: East Asian wide characters 1, spaces and narrow punctuation
+// about a third, every other character 0.6 (a generous average for sans-serif Latin and Cyrillic).
+double textWidthEm(const std::string& text);
+
+// The number of lines `text` takes in a box `widthPx` wide at `fontPx`: each "\n" starts a line,
+// lines break at spaces and around East Asian wide characters, a word longer than a line breaks anywhere.
+int wrappedLines(const std::string& text, double widthPx, double fontPx);
+
+// The page's dialog over the picture at 360x640: the 240 x 320 CSS px picture area, 12 px padding,
+// a title at 1.1 em, the text, and a row of two buttons 44 px high, 8 px apart, line height 1.3.
+struct PageDialogBox {
+    static constexpr double AREA_WIDTH = 240, AREA_HEIGHT = 320, PADDING = 12, GAP = 8;
+    static constexpr double BUTTON_HEIGHT = 44, BUTTON_PADDING = 12, LINE_HEIGHT = 1.3, TITLE_SCALE = 1.1;
+    // The page shrinks a dialog's text down to this size where it does not fit at its own 16 px.
+    static constexpr double LARGEST_FONT = 16, SMALLEST_FONT = 12;
+};
+
+// The largest font size (in half pixels, from the largest down to the smallest) at which the dialog
+// fits its box, or 0 when it fits at none.
+double largestFittingFont(const std::string& title, const std::string& text, const std::string& ok,
+                          const std::string& cancel);
