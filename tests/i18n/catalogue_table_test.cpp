@@ -21,8 +21,9 @@ constexpr const char* BRANCH = "double hour";
 constexpr const char* ANIMAL = "zodiac animal";
 constexpr const char* PAGE = "page";
 constexpr const char* BUTTON = "button";
-// The keypad's smallest keys: 44 CSS px wide, their label at no less than 11 px.
-constexpr double KEY_WIDTH = 44, KEY_FONT = 11;
+// The keypad's smallest keys: 44 CSS px wide, 1 px border and 2 px padding on each side; the page
+// makes a label smaller down to 9 px where it does not fit.
+constexpr double KEY_WIDTH = 44 - 2 * (1 + 2), KEY_FONT = 9;
 // The window's dialog: at most 480 px wide with 11 px margins; its key line (one line, not wrapped) at 13 px.
 constexpr double WINDOW_LINE_WIDTH = 480 - 2 * 11, WINDOW_FONT = 13;
 
@@ -192,6 +193,7 @@ TEST(TextFit, WrapsAsABrowserWould)
     EXPECT_DOUBLE_EQ(textWidthEm("键a "), 1.0 + 0.6 + 0.3);
     EXPECT_EQ(largestFittingFont("T", std::string(4000, 'a'), "OK", "Cancel"), 0) << "a text far too long fits at no size";
     EXPECT_EQ(largestFittingFont("T", "short", "OK", "Cancel"), PageDialogBox::LARGEST_FONT);
+    EXPECT_EQ(largestFittingFont("T", "short", std::string(40, 'a'), "Cancel"), 0) << "buttons wider than the box";
 }
 
 } // namespace

@@ -112,13 +112,14 @@ double largestFittingFont(const std::string& title, const std::string& text, con
                           const std::string& cancel)
 {
     using Box = PageDialogBox;
-    const double width = Box::AREA_WIDTH - 2 * Box::PADDING;
-    const double height = Box::AREA_HEIGHT - 2 * Box::PADDING;
     for (double font = Box::LARGEST_FONT; font >= Box::SMALLEST_FONT; font -= 0.5) {
-        const double titleFont = font * Box::TITLE_SCALE;
-        const double needed = wrappedLines(title, width, titleFont) * titleFont * Box::LINE_HEIGHT + Box::GAP +
-                              wrappedLines(text, width, font) * font * Box::LINE_HEIGHT + Box::GAP + Box::BUTTON_HEIGHT;
-        const double buttons = (textWidthEm(ok) + textWidthEm(cancel)) * font + 4 * Box::BUTTON_PADDING + Box::GAP;
+        const double width = Box::AREA_WIDTH - 2 * Box::PADDING_EM * font;
+        const double height = Box::AREA_HEIGHT - 2 * Box::PADDING_EM * font;
+        const double titleFont = font * Box::TITLE_SCALE, gap = Box::GAP_EM * font;
+        const double needed = wrappedLines(title, width, titleFont) * titleFont * Box::LINE_HEIGHT + gap +
+                              wrappedLines(text, width, font) * font * Box::LINE_HEIGHT + gap + Box::BUTTON_HEIGHT;
+        const double button = 2 * (Box::BUTTON_PADDING_EM * font + Box::BUTTON_BORDER);
+        const double buttons = (textWidthEm(ok) + textWidthEm(cancel)) * font + 2 * button + gap;
         if (needed <= height && buttons <= width)
             return font;
     }

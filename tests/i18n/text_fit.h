@@ -12,16 +12,19 @@ double textWidthEm(const std::string& text);
 // lines break at spaces and around East Asian wide characters, a word longer than a line breaks anywhere.
 int wrappedLines(const std::string& text, double widthPx, double fontPx);
 
-// The page's dialog over the picture at 360x640: the 240 x 320 CSS px picture area, 12 px padding,
-// a title at 1.1 em, the text, and a row of two buttons 44 px high, 8 px apart, line height 1.3.
+// The page's dialog over the picture at 360x640 (web/site/pelmora.css, dialog.js): the 240 x 320 CSS px
+// picture area; padding 0.8 em, gaps 0.6 em, a title at 1.1 em, line height 1.3; one row of two buttons
+// at least 44 px high, each with 1 em padding and a 1 px border on either side of its label.
 struct PageDialogBox {
-    static constexpr double AREA_WIDTH = 240, AREA_HEIGHT = 320, PADDING = 12, GAP = 8;
-    static constexpr double BUTTON_HEIGHT = 44, BUTTON_PADDING = 12, LINE_HEIGHT = 1.3, TITLE_SCALE = 1.1;
-    // The page shrinks a dialog's text down to this size where it does not fit at its own 16 px.
-    static constexpr double LARGEST_FONT = 16, SMALLEST_FONT = 12;
+    static constexpr double AREA_WIDTH = 240, AREA_HEIGHT = 320, PADDING_EM = 0.8, GAP_EM = 0.6;
+    static constexpr double BUTTON_HEIGHT = 44, BUTTON_PADDING_EM = 1, BUTTON_BORDER = 1;
+    static constexpr double LINE_HEIGHT = 1.3, TITLE_SCALE = 1.1;
+    // The dialog's text starts at the picture's font (its height / 22) and is made smaller until it
+    // fits; a translation must fit before it gets smaller than 12 px.
+    static constexpr double LARGEST_FONT = AREA_HEIGHT / 22, SMALLEST_FONT = 12;
 };
 
-// The largest font size (in half pixels, from the largest down to the smallest) at which the dialog
+// The largest font size, in half-pixel steps from the largest down to the smallest, at which the dialog
 // fits its box, or 0 when it fits at none.
 double largestFittingFont(const std::string& title, const std::string& text, const std::string& ok,
                           const std::string& cancel);
