@@ -70,7 +70,7 @@ badfmt=$(cd "$dir" && env -i PATH="$PATH" LANG=C.UTF-8 LANGUAGE=de "$dir/badfmt/
 echo "$badfmt" | grep -q '^dialog 当前时间: |  9时 5分 7秒 巳(蛇)$' || fail "bad format catalogue time: $badfmt"
 # The languages without a catalogue read English; Chinese keeps the built-in (Simplified) texts;
 # zh_HK reads the Traditional catalogue where there is one.
-for env in "LANG=is_IS.UTF-8" "LC_ALL=pt_BR.UTF-8" "LANG=de_DE.UTF-8 LANGUAGE=is:ga"; do
+for env in "LANG=is_IS.UTF-8" "LC_ALL=fi_FI.UTF-8" "LANG=de_DE.UTF-8 LANGUAGE=is:ga"; do
   # shellcheck disable=SC2086
   [ "$(run $env)" = "$english" ] || fail "$env: $(run $env)"
 done
