@@ -23,5 +23,7 @@ echo "pelmora setup: installing$missing"
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
+# dpkg's unsafe-io: no sync after each file unpacked (minutes on a fresh machine); the packages are
+# whole once apt-get returns, as ever.
 # shellcheck disable=SC2086
-$sudo apt-get install -y -qq --no-install-recommends $missing
+$sudo apt-get install -y -qq --no-install-recommends -o Dpkg::Options::=--force-unsafe-io $missing

@@ -16,7 +16,15 @@ fail() { echo "FAIL: $*"; exit 1; }
 # Stand-ins for the package tools: nothing is installed; what apt-get is asked to install is noted.
 mkdir "$dir/bin"
 printf '#!/bin/sh\nexit 1\n' >"$dir/bin/dpkg-query"
-printf '#!/bin/sh\n[ "$1" = install ] && { shift; for a; do case $a in -*) ;; *) echo "$a";; esac; done >"%s/asked"; }\nexit 0\n' "$dir" >"$dir/bin/apt-get"
+cat >"$dir/bin/apt-get" <<STUB
+#!/bin/sh
+[ "\$1" = install ] || exit 0
+shift
+while [ \$# -gt 0 ]; do
+  case \$1 in -o) shift ;; -*) ;; *) echo "\$1" ;; esac
+  shift
+done >"$dir/asked"
+STUB
 printf '#!/bin/sh\nexec "$@"\n' >"$dir/bin/sudo"
 chmod +x "$dir/bin"/*
 asked() { rm -f "$dir/asked"; env PATH="$dir/bin:$PATH" "$@" "$top/scripts/setup.sh" $setup_args >/dev/null || fail "setup.sh $setup_args failed"; sort "$dir/asked"; }
