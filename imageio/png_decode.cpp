@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "imageio/png_pixels.h"
@@ -20,6 +21,10 @@ constexpr unsigned char IEND_CRC[4] = {0xae, 0x42, 0x60, 0x82};
 // Every ancillary chunk but tRNS is skipped unread; these bound what libpng may still hold.
 constexpr png_uint_32 CHUNK_CACHE_MAX = 64;
 constexpr png_alloc_size_t CHUNK_MALLOC_MAX = 1024 * 1024;
+// Once every row is decoded, libpng inflates what is left of the image data to find its end; a
+// well-made file has a few bytes there (the end code, the checksum, a chunk boundary). More than
+// this is surplus and is not inflated: at most about 16 MiB of output, a few milliseconds.
+constexpr std::size_t SURPLUS_INPUT_MAX = 16 * 1024;
 
 struct DecodeSession {
     png_structp png = nullptr;
@@ -27,10 +32,19 @@ struct DecodeSession {
     const unsigned char* data = nullptr;
     std::size_t size = 0;
     std::size_t position = 0;
+    bool readingRows = false; // past the header: the image data is being read
     bool readingEnd = false;
+    std::size_t surplusRead = 0; // bytes read after the last row was decoded
+    bool surplusCut = false;     // reading stopped there: the rows are whole, the rest unread
     char message[160] = "";
     std::vector<unsigned char> keptRows; // interlaced: the top rows, filled in pass by pass
     std::vector<unsigned char> scratchRow;
+    // What the rows become, for the conversion after a cut as well as in the row loop.
+    std::optional<PngPixelConverter> converter;
+    png_uint_32 keptRowCount = 0;
+    int keptColumns = 0;
+    int passes = 1;
+    png_uint_32 currentRow = 0; // the row of the last png_read_row call (not interlaced)
 
     ~DecodeSession()
     {
@@ -48,9 +62,25 @@ void onError(png_structp png, png_const_charp text)
 
 void onWarning(png_structp, png_const_charp) {}
 
+// True once libpng has decoded every row and only looks for the end of the image data: after the
+// last row of the last pass it moves on to pass 7 (interlaced) or counts one row past the height.
+bool allRowsDecoded(png_structp png, png_infop info)
+{
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE)
+        return png_get_current_pass_number(png) >= 7;
+    return png_get_current_row_number(png) >= png_get_image_height(png, info);
+}
+
 void readBytes(png_structp png, png_bytep out, std::size_t length)
 {
     auto* s = static_cast<DecodeSession*>(png_get_io_ptr(png));
+    if (s->readingRows && !s->readingEnd && allRowsDecoded(png, s->info)) {
+        s->surplusRead += length;
+        if (s->surplusRead > SURPLUS_INPUT_MAX) {
+            s->surplusCut = true;
+            png_error(png, "surplus image data");
+        }
+    }
     const std::size_t left = s->size - s->position;
     if (length <= left) {
         std::memcpy(out, s->data + s->position, length);
@@ -100,6 +130,23 @@ PngPixelFormat pixelFormatOf(png_structp png, png_infop info)
     return f;
 }
 
+// Interlaced: the kept rows, whole once the last pass has given them, into the picture.
+void convertKeptRows(const DecodeSession& s, Picture& picture)
+{
+    const std::size_t rowBytes = s.scratchRow.size();
+    for (png_uint_32 y = 0; y < s.keptRowCount; ++y)
+        s.converter->convertRow(s.keptRows.data() + y * rowBytes, s.keptColumns, picture.row(int(y)));
+}
+
+// After a cut in the surplus the last row was decoded but not yet converted.
+void finishAfterSurplusCut(const DecodeSession& s, Picture& picture)
+{
+    if (s.passes > 1)
+        convertKeptRows(s, picture);
+    else if (s.currentRow < s.keptRowCount)
+        s.converter->convertRow(s.scratchRow.data(), s.keptColumns, picture.row(int(s.currentRow)));
+}
+
 // Everything between setjmp and a longjmp out of libpng lives in the session, which the caller
 // owns and destroys; this frame holds only plain values.
 bool decodeRows(DecodeSession& s, Picture& picture)
@@ -124,24 +171,31 @@ bool decodeRows(DecodeSession& s, Picture& picture)
     png_read_update_info(s.png, s.info);
 
     const std::size_t rowBytes = png_get_rowbytes(s.png, s.info);
-    const png_uint_32 keptRows = std::min<png_uint_32>(height, Picture::height);
-    const int keptColumns = int(std::min<png_uint_32>(width, Picture::width));
+    s.passes = passes;
+    s.keptRowCount = std::min<png_uint_32>(height, Picture::height);
+    s.keptColumns = int(std::min<png_uint_32>(width, Picture::width));
     s.scratchRow.assign(rowBytes, 0);
     if (passes > 1)
-        s.keptRows.assign(keptRows * rowBytes, 0);
-    const PngPixelConverter converter(format);
+        s.keptRows.assign(s.keptRowCount * rowBytes, 0);
+    s.converter.emplace(format);
+    s.readingRows = true;
 
+    // Rows below the kept ones are read only where a later pass still needs the data before them:
+    // reading stops once the last pass has given the kept rows, the rest of the file unread.
     for (int pass = 0; pass < passes; ++pass) {
-        for (png_uint_32 y = 0; y < height; ++y) {
-            unsigned char* row = passes > 1 && y < keptRows ? s.keptRows.data() + y * rowBytes : s.scratchRow.data();
+        const png_uint_32 rows = pass == passes - 1 ? s.keptRowCount : height;
+        for (png_uint_32 y = 0; y < rows; ++y) {
+            unsigned char* row = passes > 1 && y < s.keptRowCount ? s.keptRows.data() + y * rowBytes : s.scratchRow.data();
+            s.currentRow = y;
             png_read_row(s.png, row, nullptr);
-            if (passes == 1 && y < keptRows)
-                converter.convertRow(row, keptColumns, picture.row(int(y)));
+            if (passes == 1 && y < s.keptRowCount)
+                s.converter->convertRow(row, s.keptColumns, picture.row(int(y)));
         }
     }
     if (passes > 1)
-        for (png_uint_32 y = 0; y < keptRows; ++y)
-            converter.convertRow(s.keptRows.data() + y * rowBytes, keptColumns, picture.row(int(y)));
+        convertKeptRows(s, picture);
+    if (s.keptRowCount < height)
+        return true;
     s.readingEnd = true;
     png_read_end(s.png, nullptr);
     return true;
@@ -184,8 +238,11 @@ bool decodePngBackground(const unsigned char* bytes, std::size_t size, Picture& 
             session.info = png_create_info_struct(session.png);
         if (!session.png || !session.info)
             return refuse(picture, reason, "cannot decode: out of memory");
-        if (!decodeRows(session, picture))
+        const bool whole = decodeRows(session, picture);
+        if (!whole && !session.surplusCut)
             return refuse(picture, reason, std::string("cannot decode: ") + session.message);
+        if (!whole)
+            finishAfterSurplusCut(session, picture);
     } catch (const std::bad_alloc&) {
         return refuse(picture, reason, "cannot decode: out of memory");
     }

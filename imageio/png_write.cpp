@@ -55,13 +55,17 @@ void writeBytes(png_structp png, png_bytep data, std::size_t length)
 void flushNothing(png_structp) {}
 
 // Encodes the picture into s.fd; everything libpng may jump over lives in the session.
-bool encode(WriteSession& s, const Picture& picture)
+bool encode(WriteSession& s, const Picture& picture, PngSpeed speed)
 {
     if (setjmp(png_jmpbuf(s.png)))
         return false;
     png_set_write_fn(s.png, &s, writeBytes, flushNothing);
     png_set_IHDR(s.png, s.info, Picture::width, Picture::height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (speed == PngSpeed::Fast) {
+        png_set_filter(s.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_set_compression_level(s.png, 1);
+    }
     png_write_info(s.png, s.info);
     for (int y = 0; y < Picture::height; ++y) {
         const uint32_t* in = picture.row(y);
@@ -77,7 +81,7 @@ bool encode(WriteSession& s, const Picture& picture)
 }
 
 // Writes the PNG into an open descriptor and closes it; the reason of a failure in `why`.
-bool writeAndClose(int fd, const Picture& picture, std::string& why)
+bool writeAndClose(int fd, const Picture& picture, PngSpeed speed, std::string& why)
 {
     bool ok = false;
     {
@@ -88,7 +92,7 @@ bool writeAndClose(int fd, const Picture& picture, std::string& why)
             s.info = png_create_info_struct(s.png);
         if (!s.png || !s.info)
             why = "out of memory";
-        else if (encode(s, picture))
+        else if (encode(s, picture, speed))
             ok = true;
         else
             why = s.writeErrno ? std::strerror(s.writeErrno) : s.message;
@@ -131,7 +135,7 @@ std::string failure(const std::string& path, const std::string& why)
 
 } // namespace
 
-bool writePng(const std::string& path, const Picture& picture, std::string& error)
+bool writePng(const std::string& path, const Picture& picture, std::string& error, PngSpeed speed)
 {
     std::string why;
     struct stat st {};
@@ -147,7 +151,7 @@ bool writePng(const std::string& path, const Picture& picture, std::string& erro
             return false;
         }
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        if (!writeAndClose(fd, picture, why)) {
+        if (!writeAndClose(fd, picture, speed, why)) {
             error = failure(path, why);
             return false;
         }
@@ -159,7 +163,7 @@ bool writePng(const std::string& path, const Picture& picture, std::string& erro
         error = failure(path, std::strerror(errno));
         return false;
     }
-    if (!writeAndClose(fd, picture, why)) {
+    if (!writeAndClose(fd, picture, speed, why)) {
         ::unlink(temporary.c_str());
         error = failure(path, why);
         return false;

@@ -6,6 +6,11 @@
 
 #include "common/picture.h"
 
+// How hard the encoder works: Compact (libpng's adaptive filter choice, zlib's default level) for
+// files that are kept; Fast (no filter, zlib level 1: a few times quicker, files somewhat larger,
+// the same pixels) for the shots tests write and read back by the thousand.
+enum class PngSpeed { Compact, Fast };
+
 // Writes `picture` to `path`, the name taken as exactly the bytes given.
 // A name that is missing or a regular file gets a temporary file in the same folder, renamed over
 // the name once every byte is written and the file closed (a symbolic link to a regular file, or
@@ -14,4 +19,4 @@
 // is written in place, every write checked; a FIFO without a reader is refused, not waited on.
 // On failure returns false and sets `error` to one line such as
 // "cannot write f.png: No space left on device".
-bool writePng(const std::string& path, const Picture& picture, std::string& error);
+bool writePng(const std::string& path, const Picture& picture, std::string& error, PngSpeed speed = PngSpeed::Compact);

@@ -17,17 +17,17 @@ for tool in Xvfb x11vnc; do
   command -v $tool >/dev/null 2>&1 || { echo "pelmora: $tool is not installed (scripts/setup.sh installs it)" >&2; exit 1; }
 done
 
-# Our own files: the password and the servers' notes, readable by this user only.
-umask 077
-runtime=${XDG_RUNTIME_DIR:-}
-if [ -z "$runtime" ] || [ ! -d "$runtime" ] || [ ! -w "$runtime" ]; then
-  runtime=/tmp/pelmora-runtime-$(id -u)
-  mkdir -p "$runtime" 2>/dev/null
-  chmod 700 "$runtime" 2>/dev/null
-fi
-work=$(mktemp -d "$runtime/headless.XXXXXX") || { echo "pelmora: cannot make a folder in $runtime" >&2; exit 1; }
+# The game alone fills the screen: the window's size at the scale a desktop of a viewer's usual size
+# gives (2), or PELMORA_SCALE's (a whole number from 1 to 16).
+scale=$(printf '%s' "${PELMORA_SCALE:-2}" | tr -d ' \t\n\r')
+case $scale in
+  [1-9]|1[0-6]) ;;
+  *) echo "pelmora: PELMORA_SCALE=$(printf '%s' "${PELMORA_SCALE:-}" | head -c 40 | tr -c '[:print:]' '?') is not a whole number from 1 to 16; using scale 2" >&2
+     scale=2 ;;
+esac
+screen=$((240 * scale))x$((320 * scale))
 
-xvfb="" vnc="" game_pid=""
+xvfb="" vnc="" game_pid="" work="" private=""
 cleanup() {
   trap - EXIT INT TERM HUP
   # The game first, so it does not see its display vanish under it.
@@ -35,7 +35,8 @@ cleanup() {
   [ -n "$vnc" ] && kill "$vnc" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
-  rm -rf "$work"
+  [ -n "$work" ] && rm -rf "$work"
+  [ -n "$private" ] && rm -rf "$private"
 }
 trap cleanup EXIT
 trap 'cleanup; exit 130' INT
@@ -43,9 +44,22 @@ trap 'cleanup; exit 143' TERM
 trap 'cleanup; exit 129' HUP
 alive() { kill -0 "$1" 2>/dev/null; }
 
+# Our own files: the password and the servers' notes, readable by this user only, in a folder that
+# is this user's alone (checked: owner, mode 0700, no symbolic link), else in a private one.
+umask 077
+. "$(dirname "$0")/lib/runtime_dir.sh"
+runtime=${XDG_RUNTIME_DIR:-}
+if [ -z "$runtime" ]; then
+  runtime=/tmp/pelmora-runtime-$(id -u)
+  mkdir -m 700 "$runtime" 2>/dev/null
+fi
+private_runtime_dir "$runtime" || exit 1
+runtime=$runtime_dir private=$runtime_dir_made
+work=$(mktemp -d "$runtime/headless.XXXXXX") || { echo "pelmora: cannot make a folder in $runtime" >&2; exit 1; }
+
 # Xvfb picks a free display itself and says which once it accepts clients.
 . "$(dirname "$0")/private_display.sh"
-if ! start_private_display "$work" 800x900x24; then
+if ! start_private_display "$work" "${screen}x24"; then
   echo "pelmora: the private X server (Xvfb) did not start" >&2
   exit 1
 fi
@@ -74,7 +88,7 @@ echo "pelmora: no display here; the game runs on a private X display ($display).
 echo "pelmora: open a VNC viewer on 127.0.0.1:$port with the password file $work/vncpasswd"
 echo "pelmora:   e.g. 'vncviewer -passwd $work/vncpasswd 127.0.0.1::$port' (from another machine: ssh -L $port:127.0.0.1:$port, and copy the file). Ctrl-C stops it."
 # The Qt xcb platform, whatever QT_QPA_PLATFORM says (offscreen would show nothing on the display).
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$game" "$@" &
+DISPLAY=$display QT_QPA_PLATFORM=xcb PELMORA_SCALE=$scale "$game" "$@" &
 game_pid=$!
 wait "$game_pid"
 status=$?

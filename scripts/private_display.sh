@@ -2,7 +2,10 @@
 # free display number itself (-displayfd) and waits until it accepts clients; it sets $xvfb (its
 # PID) and $display (":N"), or returns 1 when the server did not start. FOLDER holds its note.
 start_private_display() {
-  Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp 3>"$1/display" >/dev/null 2>&1 &
+  # The note exists before the server starts, so the wait below never reads a file not yet opened
+  # by the background job.
+  : >"$1/display" || return 1
+  Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp 3>>"$1/display" >/dev/null 2>&1 &
   xvfb=$!
   display=""
   for _ in $(seq 100); do

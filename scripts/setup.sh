@@ -1,21 +1,29 @@
 #!/bin/sh
-# Installs the Debian 12 packages Pelmora needs to build, run and test (the desktop, the web build and
-# its browser test), only those missing (sudo when not root).
-# (CPack's .deb needs dpkg-dev and file; the bench needs valgrind's headers; the tests the rest.)
+# Installs the Debian 12 packages Pelmora needs, only those missing (sudo when not root):
+#   scripts/setup.sh          the game and every test (the desktop, the web build and its browser test)
+#   scripts/setup.sh --game   the game only: building and running it, plus Xvfb and x11vnc when there is no display
+# The sets are listed in scripts/lib/packages.sh.
 set -eu
-packages="g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libpng-dev libgtest-dev
-libbenchmark-dev zlib1g-dev python3 xvfb xauth xdotool x11vnc vncsnapshot fonts-dejavu-core fonts-wqy-zenhei
-clang libclang-rt-14-dev locales desktop-file-utils appstream man-db iproute2 dpkg-dev file valgrind lintian gettext emscripten chromium"
+. "$(dirname "$0")/lib/packages.sh"
+case ${1:-} in
+  --game)
+    packages=$game_packages
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then packages="$packages $headless_packages"; fi ;;
+  '') packages="$game_packages $headless_packages $test_packages" ;;
+  *) echo "usage: scripts/setup.sh [--game]" >&2; exit 2 ;;
+esac
+# One dpkg-query for all: the packages not installed are those it does not report as installed.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' $packages 2>/dev/null | awk '$NF == "installed" { print $1 }')
 missing=""
 for p in $packages; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing="$missing $p"
-  fi
+  case " $(echo $installed) " in *" $p "*) ;; *) missing="$missing $p" ;; esac
 done
 [ -z "$missing" ] && exit 0
 echo "pelmora setup: installing$missing"
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
+# dpkg's unsafe-io: no sync after each file unpacked (minutes on a fresh machine); the packages are
+# whole once apt-get returns, as ever.
 # shellcheck disable=SC2086
-$sudo apt-get install -y -qq --no-install-recommends $missing
+$sudo apt-get install -y -qq --no-install-recommends -o Dpkg::Options::=--force-unsafe-io $missing

@@ -1,16 +1,33 @@
 #!/bin/sh
 # Sets up, builds and runs every test headless: the normal build, the web build in a browser, then
-# the sanitizer build.
+# the sanitizer build. Each part says how long it took.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
+started=$(date +%s)
+took() { now=$(date +%s); echo "pelmora: $1 took $((now - started)) s"; started=$now; }
 "$top/scripts/setup.sh"
+took "the set-up"
 export QT_QPA_PLATFORM=offscreen
+# Shots the tests write are read back for their pixels only: written with the quick PNG setting.
+export PELMORA_PNG_SPEED=fast
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The same folder as the run command's, now with the tests and the bench: the game's objects are reused.
+cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMORA_BUILD_TESTS=ON -DPELMORA_BUILD_BENCH=ON >/dev/null
 cmake --build "$top/build"
+took "the normal build"
 ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
+took "the normal tests"
 "$top/scripts/test-web.sh"
+took "the web build and its browser test"
 if [ -x "$top/scripts/test-sanitize.sh" ]; then
+  # The normal run's test times tell ctest which tests to start first in the sanitizer build, so
+  # the slowest do not come last on two cores (ctest keeps its own figures once it has them).
+  costs=Testing/Temporary/CTestCostData.txt
+  asan=${PELMORA_ASAN_BUILD:-$top/build-asan}
+  if [ -s "$top/build/$costs" ] && [ ! -s "$asan/$costs" ]; then
+    mkdir -p "$(dirname "$asan/$costs")" && cp "$top/build/$costs" "$asan/$costs"
+  fi
   "$top/scripts/test-sanitize.sh"
+  took "the sanitizer build, its tests and the bounded fuzzing"
 fi
 echo "pelmora: all tests passed"

@@ -1,8 +1,9 @@
 #!/bin/sh
 # scripts/headless.sh with the real game: a real VNC client (vncsnapshot) on 127.0.0.1 with the printed
 # password file sees the menu and one without it is refused, the server listens on 127.0.0.1 only, two
-# starts get two displays, a bad port is refused, and everything started is gone after the hang-up
-# key, after Ctrl-C and after SIGHUP, without touching another start.
+# starts get two displays, each screen the size of its game window (PELMORA_SCALE, 2 by default), a
+# bad port is refused, and everything started is gone after the hang-up key, after Ctrl-C and after
+# SIGHUP, without touching another start.
 set -u
 headless=$1 game=$2 probe=$3
 for tool in Xvfb x11vnc vncsnapshot ss xdotool pgrep; do
@@ -54,6 +55,15 @@ start() {
   for _ in $(seq 50); do gamepid=$(pgrep -P "$run" -f "$game" | head -n 1); [ -n "$gamepid" ] && break; sleep 0.1; done
   [ -n "$gamepid" ] || fail "the game was not started"
 }
+# The X screen is exactly the game window: a viewer shows the game alone.
+screen_is_window() {
+  w=$(DISPLAY=$1 timeout 10 xdotool search --sync --onlyvisible --name '^Pelmora$' | head -n 1)
+  [ -n "$w" ] || fail "no window titled Pelmora on $1"
+  window=$(DISPLAY=$1 xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: //p')
+  screen=$(DISPLAY=$1 xdotool getdisplaygeometry | tr ' ' x)
+  [ "$window" = "$2" ] || fail "on $1 the window is $window, expected $2"
+  [ "$screen" = "$window" ] || fail "on $1 the screen is $screen, the window $window"
+}
 # Nothing of a run is left: no game, no VNC server, no X server, no listening socket.
 all_gone() {
   for _ in $(seq 50); do
@@ -89,11 +99,13 @@ echo wrong > "$dir/wrongpass"
 timeout 10 vncsnapshot -quiet 127.0.0.1::"$port" "$dir/nopass.jpg" </dev/null >/dev/null 2>&1
 [ ! -s "$dir/nopass.jpg" ] || fail "a client without the password got a picture"
 first_display=$display
+# The default scale, 2, as on a desktop of a viewer's usual size.
+screen_is_window "$display" 480x640
 
 # A second start at the same time gets its own display; SIGHUP stops it and leaves the first alone.
 port2=$(free_port $((port + 1)))
 [ -n "$port2" ] || fail "no second free port"
-(cd "$dir" && PELMORA_VNC_PORT=$port2 exec "$headless" "$game" >"$dir/out2" 2>&1) &
+(cd "$dir" && PELMORA_VNC_PORT=$port2 PELMORA_SCALE=3 exec "$headless" "$game" >"$dir/out2" 2>&1) &
 run2=$!
 for _ in $(seq 100); do grep -q 'password file' "$dir/out2" 2>/dev/null && break; sleep 0.1; done
 display2=$(sed -n 's/.*private X display (\(:[0-9]*\)).*/\1/p' "$dir/out2")
@@ -102,6 +114,7 @@ display2=$(sed -n 's/.*private X display (\(:[0-9]*\)).*/\1/p' "$dir/out2")
 vnc2=$(pgrep -f "x11vnc .*-rfbport $port2 " | head -n 1)
 xvfb2=$(pgrep -P "$run2" -x Xvfb | head -n 1)
 [ -n "$vnc2" ] && [ -n "$xvfb2" ] || fail "the second start's servers were not found"
+screen_is_window "$display2" 720x960
 passwd2=$(sed -n 's/.*with the password file \([^ ]*\)$/\1/p' "$dir/out2" | head -n 1)
 kill -HUP "$run2"
 for _ in $(seq 100); do alive "$run2" || break; sleep 0.1; done

@@ -93,6 +93,11 @@ const std::vector<HostileCase> hostileCases = {
      {{2, 2, RGB_BLACK}, {237, 317, RGB_BLACK}}},
     {"largest_rgba16_interlaced", [](const std::string& p) { writeZeroPng(p, 4096, 4096, 16, 6, true, 4); },
      nullptr, {{2, 2, RGB_BLACK}, {237, 317, RGB_BLACK}}},
+    // Image data that goes on for 15 GiB (a file of just under the 16 MiB limit) after the picture's one pixel: read no further than that.
+    {"surplus_after_the_picture", [](const std::string& p) { writePngWithSurplus(p, 0x0000ff, false, 15 * 1024); },
+     nullptr, {{0, 0, RGB_BLUE}, {1, 0, RGB_BLACK}, {0, 1, RGB_BLACK}}},
+    {"surplus_after_the_interlaced_picture", [](const std::string& p) { writePngWithSurplus(p, 0x00ff00, true, 15 * 1024); },
+     nullptr, {{0, 0, RGB_GREEN}, {1, 0, RGB_BLACK}, {0, 1, RGB_BLACK}}},
     {"one_pixel", [](const std::string& p) { savePng(solidImage(1, 1, QImage::Format_RGB32, Qt::blue), p); },
      nullptr, {{0, 0, RGB_BLUE}, {1, 0, RGB_BLACK}, {0, 1, RGB_BLACK}}},
     {"wide_and_low", [](const std::string& p) { savePng(solidImage(4000, 10, QImage::Format_RGB32, Qt::green), p); },

@@ -95,6 +95,72 @@ void writeZeroPng(const std::string& path, int width, int height, int bitDepth, 
     writeBytes(path, png);
 }
 
+// One chunk straight to the file, no copy of its data (the surplus file is written with flat memory).
+void streamChunk(std::ofstream& file, const char* type, const std::string& data)
+{
+    std::string head;
+    putBigEndian(head, uint32_t(data.size()));
+    head.append(type, 4);
+    file.write(head.data(), std::streamsize(head.size()));
+    file.write(data.data(), std::streamsize(data.size()));
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(data.data()), uInt(data.size()));
+    std::string tail;
+    putBigEndian(tail, uint32_t(crc));
+    file.write(tail.data(), std::streamsize(tail.size()));
+}
+
+void writePngWithSurplus(const std::string& path, uint32_t rgb, bool interlaced, int surplusMiB)
+{
+    std::ofstream file(path, std::ios::binary);
+    std::string header;
+    putBigEndian(header, 1);
+    putBigEndian(header, 1);
+    header += std::string("\x08\x02\x00\x00", 4);
+    header += char(interlaced ? 1 : 0);
+    file.write("\x89PNG\r\n\x1a\n", 8);
+    streamChunk(file, "IHDR", header);
+
+    // Each full flush leaves a self-contained, byte-aligned piece: the one for a MiB of zeros is
+    // made once and repeated; the checksum is combined as if zlib had seen every byte.
+    z_stream z{};
+    deflateInit(&z, 9);
+    std::vector<unsigned char> out(64 * 1024);
+    auto flushed = [&](const unsigned char* data, size_t size) {
+        z.next_in = const_cast<unsigned char*>(data);
+        z.avail_in = uInt(size);
+        z.next_out = out.data();
+        z.avail_out = uInt(out.size());
+        deflate(&z, Z_FULL_FLUSH);
+        return std::string(reinterpret_cast<char*>(out.data()), out.size() - z.avail_out);
+    };
+    const unsigned char pixelRow[4] = {0, uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)};
+    streamChunk(file, "IDAT", flushed(pixelRow, sizeof pixelRow));
+    const std::vector<unsigned char> zeros(1 << 20, 0);
+    const std::string zeroPiece = flushed(zeros.data(), zeros.size());
+    deflateEnd(&z);
+    uLong adler = adler32(adler32(0, nullptr, 0), pixelRow, sizeof pixelRow);
+    const uLong zeroAdler = adler32(adler32(0, nullptr, 0), zeros.data(), uInt(zeros.size()));
+    // 256 pieces a chunk, one buffer for all of them.
+    std::string chunk;
+    chunk.reserve(zeroPiece.size() * 256);
+    for (int i = 0; i < surplusMiB; ++i) {
+        chunk += zeroPiece;
+        adler = adler32_combine(adler, zeroAdler, z_off_t(zeros.size()));
+        if (i % 256 == 255 || i == surplusMiB - 1) {
+            streamChunk(file, "IDAT", chunk);
+            chunk.clear();
+        }
+    }
+    // The last block: empty, stored; then the checksum.
+    std::string end("\x01\x00\x00\xff\xff", 5);
+    putBigEndian(end, uint32_t(adler));
+    streamChunk(file, "IDAT", end);
+    streamChunk(file, "IEND", "");
+    if (!file.flush())
+        throw std::runtime_error("cannot write " + path);
+}
+
 void writeRandomBytes(const std::string& path, int bytes)
 {
     std::mt19937 random(4242);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
 #include <string>
 
 // A PNG of `width` x `height` 1-bit grey zero pixels, written whole: a few dozen KiB that
@@ -12,6 +13,11 @@ void writeDecompressionBomb(const std::string& path, int width, int height);
 // every row with the given filter type (4, Paeth, costs the most to undo).
 void writeZeroPng(const std::string& path, int width, int height, int bitDepth, int colourType, bool interlaced,
                   int filter);
+
+// A 1 x 1 8-bit RGB PNG of colour `rgb` (0xRRGGBB), Adam7-interlaced or not, whose image data goes
+// on after the pixel with `surplusMiB` MiB of deflated zeros (about 1 KiB of file a MiB) in many
+// IDAT chunks, then ends properly (checksum, IEND).
+void writePngWithSurplus(const std::string& path, uint32_t rgb, bool interlaced, int surplusMiB);
 
 // A file holding exactly `bytes`.
 void writeBytes(const std::string& path, const std::string& bytes);

@@ -96,6 +96,30 @@ TEST_F(PngWrite, WrittenPictureReadsBackPixelForPixel)
     EXPECT_EQ(names(), std::set<std::string>{"f.png"});
 }
 
+// The quick setting for tests' shots gives the same pixels, in a file any reader takes.
+TEST_F(PngWrite, BothSpeedsReadBackPixelForPixel)
+{
+    const auto picture = patternPicture();
+    std::string error;
+    std::size_t sizes[2] = {};
+    for (const PngSpeed speed : {PngSpeed::Compact, PngSpeed::Fast}) {
+        const std::string path = folder + (speed == PngSpeed::Fast ? "/fast.png" : "/compact.png");
+        ASSERT_TRUE(writePng(path, *picture, error, speed)) << error;
+        const std::string bytes = slurp(path);
+        sizes[speed == PngSpeed::Fast] = bytes.size();
+        auto back = std::make_unique<Picture>();
+        std::string reason;
+        ASSERT_TRUE(decodePngBackground(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), *back, reason))
+            << reason;
+        EXPECT_EQ(std::memcmp(back->pixels, picture->pixels, sizeof picture->pixels), 0) << path;
+        const QImage qt(QString::fromStdString(path));
+        ASSERT_EQ(qt.size(), QSize(240, 320)) << path;
+        EXPECT_EQ(qt.pixel(17, 301), picture->at(17, 301)) << path;
+    }
+    // Files that are kept are the smaller ones.
+    EXPECT_LT(sizes[0], sizes[1]);
+}
+
 struct RefusedName {
     const char* name;
     std::function<void(const std::string& path)> make;

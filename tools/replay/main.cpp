@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -31,6 +32,13 @@ void holdClosedStandardStreams()
             ::close(held);
         }
     }
+}
+
+// PELMORA_PNG_SPEED=fast: shots written quickly, for tests that read them back (same pixels).
+PngSpeed shotSpeed()
+{
+    const char* value = std::getenv("PELMORA_PNG_SPEED");
+    return value && std::strcmp(value, "fast") == 0 ? PngSpeed::Fast : PngSpeed::Compact;
 }
 
 } // namespace
@@ -74,7 +82,8 @@ int main(int argc, char** argv)
     }
     ReplayRunner runner(loadBackground("gamebg.png"), translation);
     runner.echo = true;
-    return runner.run(std::move(script), [](const std::string& file, const Picture& frame, std::string& error) {
-        return writePng(file, frame, error);
+    const PngSpeed speed = shotSpeed();
+    return runner.run(std::move(script), [speed](const std::string& file, const Picture& frame, std::string& error) {
+        return writePng(file, frame, error, speed);
     });
 }
