@@ -14,9 +14,25 @@
 
 namespace {
 
-// The smallest font the dialog shrinks to where a language's lines do not fit at the normal one.
-constexpr qreal SMALLEST_POINT_SIZE = 5.0;
+// The smallest font the dialog shrinks to where a language's lines do not fit at the normal one,
+// in the screen's own pixels, so a desktop scale factor lets the logical size go lower.
+constexpr qreal SMALLEST_DEVICE_PIXELS = 8.0;
 constexpr qreal POINT_SIZE_STEP = 0.5;
+
+qreal smallestPointSize(const QWidget& widget)
+{
+    const qreal ratio = std::max<qreal>(1.0, widget.devicePixelRatioF());
+    const qreal dpi = widget.logicalDpiY() > 0 ? widget.logicalDpiY() : 96;
+    return SMALLEST_DEVICE_PIXELS / ratio * 72.0 / dpi;
+}
+
+// A button as narrow as its label at the present font allows (the style's usual least width is
+// wider than a small window's dialog can give two of them).
+void narrowTo(QPushButton& button)
+{
+    const QFontMetrics metrics(button.font());
+    button.setMinimumWidth(std::min(button.sizeHint().width(), metrics.horizontalAdvance(button.text()) + 2 * metrics.height()));
+}
 
 // A button for the mouse only: the keyboard focus stays on the dialog, so every key reaches
 // its handler and none clicks a button.
@@ -90,6 +106,7 @@ void ZMessageDlg::fitWithin(QSize area)
     area = area.expandedTo(QSize(1, 1));
     const QFont normal = QApplication::font(this);
     qreal points = normal.pointSizeF() > 0 ? normal.pointSizeF() : 9.0;
+    const qreal smallest = std::min(points, smallestPointSize(*this));
     QSize size;
     for (;;) {
         QFont font = normal;
@@ -98,7 +115,9 @@ void ZMessageDlg::fitWithin(QSize area)
         setFont(font);
         font.setBold(true);
         heading_->setFont(font);
-        if (layOutWithin(area, size) || points - POINT_SIZE_STEP < SMALLEST_POINT_SIZE)
+        for (QPushButton* button : findChildren<QPushButton*>())
+            narrowTo(*button);
+        if (layOutWithin(area, size) || points - POINT_SIZE_STEP < smallest)
             break;
         points -= POINT_SIZE_STEP;
     }

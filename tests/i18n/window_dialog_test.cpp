@@ -161,11 +161,16 @@ TEST_F(WindowDialogLanguages, KeyLineHasTheContrastOfNormalText)
     EXPECT_GE(contrast(ink, paper), 4.5) << ink.name().toStdString() << " on " << paper.name().toStdString();
 }
 
-// Over the game's window (240 x 320 at scale 1, 480 x 640 at scale 2), every dialog in every
-// language is no larger than the window, lies over it, and still shows every line whole.
+// Over the game's window (240 x 320 at scale 1, 480 x 640 at scale 2, half as much under a
+// desktop scale factor of 2), every dialog in every language is no larger than the window, lies
+// over it, and still shows every line whole.
 TEST_F(WindowDialogLanguages, EveryDialogFitsInsideTheGameWindow)
 {
-    for (const QSize window : {QSize(240, 320), QSize(480, 640)}) {
+    // The picture's scale counts the screen's pixels: under a desktop scale factor the window is
+    // smaller in the dialog's own (logical) pixels.
+    const qreal ratio = qApp->devicePixelRatio();
+    for (const int scale : {1, 2}) {
+        const QSize window(int(240 * scale / ratio), int(320 * scale / ratio));
         QWidget game;
         game.setFixedSize(window);
         game.move(100, 50);
