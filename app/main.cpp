@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "app/command_line.h"
 #include "app/end_signals.h"
 #include "app/recording_file.h"
 #include "app/window.h"
@@ -29,59 +30,6 @@ namespace {
 
 // A recording reaches its file at least this often, so a crash loses no more.
 constexpr int RECORD_FLUSH_MS = 3000;
-
-struct Options {
-    std::optional<std::string> record; // --record FILE, else PELMORA_RECORD
-    std::optional<std::string> play;   // --play FILE
-};
-
-// Takes --record FILE and --play FILE (also --record=FILE) out of argv, leaving the rest for the
-// toolkit; false with a one-line message on a missing file name.
-bool takeOptions(int& argc, char** argv, Options& options, std::string& why)
-{
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        std::optional<std::string>* target = nullptr;
-        std::string value;
-        for (const char* name : {"--record", "--play"}) {
-            const std::string n = name;
-            std::optional<std::string>& slot = n == "--record" ? options.record : options.play;
-            if (arg == n) {
-                if (i + 1 >= argc) {
-                    why = n + " needs a file name";
-                    return false;
-                }
-                target = &slot;
-                value = argv[++i];
-            } else if (arg.rfind(n + "=", 0) == 0) {
-                target = &slot;
-                value = arg.substr(n.size() + 1);
-            }
-        }
-        if (target) {
-            if (value.empty()) {
-                why = "an empty file name";
-                return false;
-            }
-            *target = value;
-        } else {
-            argv[kept++] = argv[i];
-        }
-    }
-    argc = kept;
-    argv[argc] = nullptr;
-    if (!options.record) {
-        const char* env = std::getenv("PELMORA_RECORD");
-        if (env && *env)
-            options.record = std::string(env);
-    }
-    if (options.record && options.play) {
-        why = "--play shows a recording and records nothing: give --record or --play, not both";
-        return false;
-    }
-    return true;
-}
 
 // The script of --play, read and parsed as pelmora-replay does; status 2 with its message otherwise.
 int readPlayScript(const std::string& file, ReplayScript& script)
@@ -119,9 +67,18 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     Options options;
     std::string reason;
-    if (!takeOptions(argc, argv, options, reason)) {
+    switch (readCommandLine(argc, argv, options, reason)) {
+    case CommandLine::Help:
+        std::fputs(usageText(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    case CommandLine::Version:
+        std::fputs(versionText().c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    case CommandLine::Refused:
         std::fprintf(stderr, "pelmora: %s\n", reason.c_str());
         return 2;
+    case CommandLine::Run:
+        break;
     }
     ReplayScript playScript;
     if (options.play)
@@ -141,6 +98,12 @@ int main(int argc, char** argv)
     ensureRuntimeDir();
     const TranslateFunction translation = bindDesktopCatalogues(argv[0]) ? desktopTranslation : nullptr;
     auto* app = new ZApplication(argc, argv);
+    // What the toolkit left is an option neither it nor the program knows.
+    if (argc > 1) {
+        std::fprintf(stderr, "pelmora: unknown option '%s' (see pelmora --help)\n", argv[1]);
+        delete app;
+        return 2;
+    }
     auto* window = new MyZKbMain(translation);
     // Ended by SIGTERM or SIGINT while recording: as with the close button, so the recording
     // is finished (and then the signal ends the program as it would have).

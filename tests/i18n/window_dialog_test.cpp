@@ -1,5 +1,6 @@
 // The window's dialog in every language (offscreen): its key line and buttons from the catalogue,
-// today's English under the built-in texts, and every dialog's text shown whole inside the dialog.
+// today's English under the built-in texts, the key line readable, and every dialog's text shown
+// whole inside the dialog, the dialog inside the game's window at scales 1 and 2.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -65,6 +68,34 @@ bool showsLabel(const ZMessageDlg& dialog, const char* text)
     return false;
 }
 
+// Every label shown whole within the dialog and every button inside it.
+void expectShownWhole(const ZMessageDlg& dialog, const std::string& where)
+{
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        EXPECT_LE(label->x() + label->width(), dialog.width()) << where;
+        EXPECT_LE(label->y() + label->height(), dialog.height()) << where;
+        if (label->wordWrap())
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << where << " / " << label->text().toStdString();
+        else
+            EXPECT_GE(label->width(), label->sizeHint().width()) << where << " / " << label->text().toStdString();
+    }
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        EXPECT_LE(button->x() + button->width(), dialog.width()) << where;
+        EXPECT_LE(button->y() + button->height(), dialog.height()) << where;
+    }
+}
+
+// The contrast of two colours as the web's accessibility guidelines measure it (1 to 21).
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 class WindowDialogLanguages : public ::testing::Test {
 protected:
     void TearDown() override { readDesktopCatalogue("", "", "window_dialog_test"); }
@@ -106,16 +137,88 @@ TEST_F(WindowDialogLanguages, EveryDialogFitsItsTextInEveryLanguage)
             QApplication::processEvents();
             const std::string where = (language.empty() ? "built-in" : language) + ": " + d.title;
             EXPECT_LE(dialog.width(), dialog.maximumWidth()) << where;
-            // Each label as wide as it is laid out, and tall enough for all its wrapped lines.
-            for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-                EXPECT_LE(label->x() + label->width(), dialog.width()) << where;
-                if (label->wordWrap())
-                    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << where << " / " << label->text().toStdString();
-                else
-                    EXPECT_GE(label->width(), label->sizeHint().width()) << where << " / " << label->text().toStdString();
+            expectShownWhole(dialog, where);
+        }
+    }
+}
+
+// The key line is read like the text: in the normal text colour against the dialog, not the faint
+// one of a disabled widget.
+TEST_F(WindowDialogLanguages, KeyLineHasTheContrastOfNormalText)
+{
+    const WindowDialogTexts texts = windowDialogTexts();
+    ZMessageDlg dialog(QStringLiteral("t"), QStringLiteral("x"), nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    const QLabel* keyLine = nullptr;
+    for (const QLabel* l : dialog.findChildren<QLabel*>())
+        if (l->text() == QString::fromUtf8(texts.keyLine))
+            keyLine = l;
+    ASSERT_NE(keyLine, nullptr);
+    const QPalette::ColorGroup group = keyLine->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const QColor ink = keyLine->palette().color(group, keyLine->foregroundRole());
+    const QColor paper = dialog.palette().color(QPalette::Active, dialog.backgroundRole());
+    EXPECT_GE(contrast(ink, paper), 4.5) << ink.name().toStdString() << " on " << paper.name().toStdString();
+}
+
+// Over the game's window (240 x 320 at scale 1, 480 x 640 at scale 2, half as much under a
+// desktop scale factor of 2), every dialog in every language is no larger than the window, lies
+// over it, and still shows every line whole.
+TEST_F(WindowDialogLanguages, EveryDialogFitsInsideTheGameWindow)
+{
+    // The picture's scale counts the screen's pixels: under a desktop scale factor the window is
+    // smaller in the dialog's own (logical) pixels.
+    const qreal ratio = qApp->devicePixelRatio();
+    for (const int scale : {1, 2}) {
+        const QSize window(int(240 * scale / ratio), int(320 * scale / ratio));
+        QWidget game;
+        game.setFixedSize(window);
+        game.move(100, 50);
+        game.show();
+        QApplication::processEvents();
+        const QRect gameArea(game.mapToGlobal(QPoint(0, 0)), game.size());
+        for (const std::string& language : languages()) {
+            readDesktopCatalogue(PELMORA_TEST_LOCALE_DIR, language, "window_dialog_test");
+            for (const Shown& d : dialogs()) {
+                ZMessageDlg dialog(QString::fromStdString(d.title), QString::fromStdString(d.text), &game);
+                dialog.show();
+                QApplication::processEvents();
+                const std::string where = std::to_string(window.width()) + "x" + std::to_string(window.height()) + " " +
+                                          (language.empty() ? "built-in" : language) + ": " + d.title;
+                EXPECT_LE(dialog.width(), window.width()) << where;
+                EXPECT_LE(dialog.height(), window.height()) << where;
+                EXPECT_TRUE(gameArea.contains(dialog.geometry())) << where;
+                expectShownWhole(dialog, where);
             }
-            for (const QPushButton* button : dialog.findChildren<QPushButton*>())
-                EXPECT_LE(button->x() + button->width(), dialog.width()) << where;
+        }
+    }
+}
+
+// A text too tall for the window at the normal font is shown whole at a smaller one; one too long
+// for any font still leaves the dialog no larger than the window.
+TEST_F(WindowDialogLanguages, TooTallATextGetsASmallerFont)
+{
+    QWidget game;
+    game.setFixedSize(240, 320);
+    game.show();
+    QApplication::processEvents();
+    struct Case {
+        int lines;
+        bool shownWhole;
+    };
+    for (const Case c : {Case{20, true}, Case{2000, false}}) {
+        QStringList lines;
+        for (int i = 0; i < c.lines; ++i)
+            lines << QStringLiteral("line %1 of the text").arg(i);
+        ZMessageDlg dialog(QStringLiteral("Title"), lines.join(QLatin1Char('\n')), &game);
+        dialog.show();
+        QApplication::processEvents();
+        const std::string where = std::to_string(c.lines) + " lines";
+        EXPECT_LE(dialog.width(), game.width()) << where;
+        EXPECT_LE(dialog.height(), game.height()) << where;
+        if (c.shownWhole) {
+            EXPECT_LT(dialog.font().pointSizeF(), QApplication::font().pointSizeF()) << where;
+            expectShownWhole(dialog, where);
         }
     }
 }
