@@ -87,8 +87,11 @@ void MyZKbMain::renderPendingFrame(const QRegion& beingPainted)
     if (!framePending_)
         return;
     framePending_ = false;
-    renderer_->render([this](Painter& p) { shell_->paint(p); });
-    const PictureChanges changes = takeChanges(*shown_, renderer_->frame());
+    renderer_->render([this](Painter& p) {
+        RecordingPainter recording = frameChanges_.recording(p);
+        shell_->paint(recording);
+    });
+    const PictureChanges changes = frameChanges_.take(*shown_, renderer_->frame());
     if (changes.count == 0)
         return;
     if (fitView()) {

@@ -1,0 +1,27 @@
+// The changed rectangles of each new frame, compared only where its drawing calls differ from the last frame's.
+#pragma once
+
+#include <memory>
+
+#include "common/painter.h"
+#include "common/picture.h"
+#include "desktop/view/picture_changes.h"
+#include "render/paint_record.h"
+
+class FrameChanges {
+public:
+    FrameChanges();
+
+    // The painter to draw the next frame through: it passes every call on to `out` and keeps it.
+    RecordingPainter recording(Painter& out) { return RecordingPainter(out, *now_); }
+
+    // Once that frame is drawn: what differs between it and `shown`, which must equal the frame
+    // drawn before it (any picture before the first); `shown` then equals `frame`. The first
+    // frame, and one with more calls than a record keeps, is compared whole. Allocates nothing.
+    PictureChanges take(Picture& shown, const Picture& frame);
+
+private:
+    std::unique_ptr<PaintRecord> before_;
+    std::unique_ptr<PaintRecord> now_;
+    std::unique_ptr<RowSpans> spans_;
+};
