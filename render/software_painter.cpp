@@ -180,15 +180,15 @@ void SoftwarePainter::drawRuns(const TableRun* runs, int count, int64_t x, int64
     }
 }
 
-void SoftwarePainter::drawRunsInside(const TableRun* runs, int count, int64_t origin)
+void SoftwarePainter::drawRunsInside(const PlacedRun* runs, int count, int64_t origin)
 {
     // In locals: a store into the picture could otherwise be the pen or the picture's address.
-    uint32_t* const pixels = picture_.pixels;
+    uint32_t* const base = picture_.pixels + origin;
     const uint32_t pen = pen_;
     for (int i = 0; i < count; ++i) {
-        const TableRun run = runs[i];
-        uint32_t* line = pixels + (origin + int64_t(run.row) * Picture::width + run.begin);
-        const int width = run.end - run.begin;
+        const PlacedRun run = runs[i];
+        uint32_t* line = base + run.offset;
+        const int width = run.width;
         if (width >= 4) {
             fillPixels(line, width, pen);
             continue;
@@ -216,7 +216,7 @@ void SoftwarePainter::drawEllipse(int x, int y, int w, int h)
         const EllipseTables& t = ellipseTables();
         // A table outline stays inside its box: when the whole box shows, nothing needs clipping.
         if (visible.left == x && visible.top == y && visible.right - x == w && visible.bottom - y == h)
-            drawRunsInside(t.runs + e->firstRun, e->runCount, int64_t(y) * Picture::width + x);
+            drawRunsInside(t.placedRuns + e->firstRun, e->runCount, int64_t(y) * Picture::width + x);
         else
             drawRuns(t.runs + e->firstRun, e->runCount, x, y, visible);
         return;
@@ -280,7 +280,7 @@ void SoftwarePainter::drawText(int x, int y, int w, int h, std::string_view utf8
             y + reach.firstRow >= clip.top && y + reach.lastRow < clip.bottom) {
             for (int i = 0; i < keptCount; ++i) {
                 const GlyphEntry& entry = t.glyphs[kept[i].glyph];
-                drawRunsInside(t.runs + entry.firstRun, entry.runCount, int64_t(y) * Picture::width + x + kept[i].x);
+                drawRunsInside(t.placedRuns + entry.firstRun, entry.runCount, int64_t(y) * Picture::width + x + kept[i].x);
             }
             return;
         }

@@ -37,7 +37,7 @@ private:
     void drawRuns(const TableRun* runs, int count, int64_t x, int64_t y, const Area& clip);
     // The same for runs known to lie inside the picture, with the box's top-left corner at pixel
     // index `origin` (y * width + x).
-    void drawRunsInside(const TableRun* runs, int count, int64_t origin);
+    void drawRunsInside(const PlacedRun* runs, int count, int64_t origin);
 
     Picture& picture_;
     uint32_t pen_ = pixelOf(RGB_BLACK);
