@@ -25,6 +25,7 @@ void FrameRenderer::render(PaintFunction paint)
         std::wmemset(reinterpret_cast<wchar_t*>(frame_->pixels), wchar_t(backgroundPixel_), std::size(frame_->pixels));
     else
         std::memcpy(frame_->pixels, background_->pixels, sizeof frame_->pixels);
-    SoftwarePainter painter(*frame_);
+    SoftwarePainter painter(*frame_, true);
     paint(painter);
+    painter.finish();
 }
