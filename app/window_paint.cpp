@@ -87,10 +87,7 @@ void MyZKbMain::renderPendingFrame(const QRegion& beingPainted)
     if (!framePending_)
         return;
     framePending_ = false;
-    renderer_->render([this](Painter& p) {
-        RecordingPainter recording = frameChanges_.recording(p);
-        shell_->paint(recording);
-    });
+    renderer_->render([this](Painter& p) { shell_->paint(p); }, frameChanges_.nextRecord());
     const PictureChanges changes = frameChanges_.take(*shown_, renderer_->frame());
     if (changes.count == 0)
         return;

@@ -35,10 +35,7 @@ QImage makeScaledWindowSurface(int scale, const Picture& shown)
 void renderRecorded(Scene& scene, FrameChanges& changes)
 {
     Shell& shell = *scene.shell;
-    scene.renderer.render([&](Painter& painter) {
-        RecordingPainter recording = changes.recording(painter);
-        shell.paint(recording);
-    });
+    scene.renderer.render([&](Painter& painter) { shell.paint(painter); }, changes.nextRecord());
 }
 
 int showChangedRectangles(FrameChanges& frameChanges, Picture& shown, const Picture& frame, QImage& surface)

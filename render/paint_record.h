@@ -20,7 +20,7 @@ struct RowSpans {
     void add(int64_t left, int64_t top, int64_t right, int64_t bottom);
 };
 
-// One frame's calls with the pen each was drawn with; texts are kept in a fixed store. A frame
+// One frame's calls with the pen each was drawn with (the frame renderer's painter keeps them); texts are kept in a fixed store. A frame
 // with more calls or text than fits is marked full, and then compares as wholly changed.
 class PaintRecord {
 public:
@@ -66,41 +66,4 @@ private:
     int count_ = 0;
     uint32_t textUsed_ = 0;
     bool whole_ = false;
-};
-
-// A painter that passes every call on and keeps it in a record.
-class RecordingPainter : public Painter {
-public:
-    RecordingPainter(Painter& out, PaintRecord& record) : out_(out), record_(record) { record_.start(); }
-
-    void setPen(Rgb colour) override
-    {
-        pen_ = colour;
-        out_.setPen(colour);
-    }
-    void drawRect(int x, int y, int w, int h) override
-    {
-        record_.add(PaintRecord::Kind::Rect, pen_, x, y, w, h);
-        out_.drawRect(x, y, w, h);
-    }
-    void fillRect(int x, int y, int w, int h, Rgb colour) override
-    {
-        record_.add(PaintRecord::Kind::Fill, colour, x, y, w, h);
-        out_.fillRect(x, y, w, h, colour);
-    }
-    void drawEllipse(int x, int y, int w, int h) override
-    {
-        record_.add(PaintRecord::Kind::Ellipse, pen_, x, y, w, h);
-        out_.drawEllipse(x, y, w, h);
-    }
-    void drawText(int x, int y, int w, int h, std::string_view utf8) override
-    {
-        record_.addText(pen_, x, y, w, h, utf8);
-        out_.drawText(x, y, w, h, utf8);
-    }
-
-private:
-    Painter& out_;
-    PaintRecord& record_;
-    Rgb pen_ = RGB_BLACK;
 };

@@ -138,6 +138,7 @@ constexpr int64_t GLYPH_LEFT_REACH = 16;
 void SoftwarePainter::setPen(Rgb colour)
 {
     pen_ = pixelOf(colour);
+    penColour_ = colour;
 }
 
 void SoftwarePainter::fill(const Area& a, uint32_t value)
@@ -197,6 +198,8 @@ void SoftwarePainter::finish()
 
 void SoftwarePainter::fillRect(int x, int y, int w, int h, Rgb colour)
 {
+    if (record_)
+        record_->add(PaintRecord::Kind::Fill, colour, x, y, w, h);
     if (holding_) {
         const HeldBox& b = held_;
         if (x == b.x + 1 && y == b.y + 1 && w == b.w - 2 && h == b.h - 2) {
@@ -219,6 +222,8 @@ void SoftwarePainter::fillRect(int x, int y, int w, int h, Rgb colour)
 
 void SoftwarePainter::drawRect(int x, int y, int w, int h)
 {
+    if (record_)
+        record_->add(PaintRecord::Kind::Rect, penColour_, x, y, w, h);
     if (holding_)
         writeHeld();
     if (w <= 0 || h <= 0)
@@ -292,6 +297,8 @@ void SoftwarePainter::drawRunsInside(const PlacedRun* runs, int count, int64_t o
 
 void SoftwarePainter::drawEllipse(int x, int y, int w, int h)
 {
+    if (record_)
+        record_->add(PaintRecord::Kind::Ellipse, penColour_, x, y, w, h);
     if (holding_)
         writeHeld();
     if (w <= 0 || h <= 0)
@@ -325,6 +332,8 @@ void SoftwarePainter::drawEllipse(int x, int y, int w, int h)
 
 void SoftwarePainter::drawText(int x, int y, int w, int h, std::string_view utf8)
 {
+    if (record_)
+        record_->addText(penColour_, x, y, w, h, utf8);
     if (holding_)
         writeHeld();
     if (w <= 0 || h <= 0)

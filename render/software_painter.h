@@ -6,6 +6,7 @@
 
 #include "common/painter.h"
 #include "common/picture.h"
+#include "render/paint_record.h"
 #include "render/tables.h"
 
 // Draws into `picture`, clipped to it; nothing allocates. What it draws:
@@ -31,6 +32,13 @@ public:
     }
     // Writes a box still held back; the picture is complete after it.
     void finish();
+    // Keeps every later call in `record` (started afresh), or none when null.
+    void keepCallsIn(PaintRecord* record)
+    {
+        record_ = record;
+        if (record_)
+            record_->start();
+    }
     void setPen(Rgb colour) override;
     void drawRect(int x, int y, int w, int h) override;
     void fillRect(int x, int y, int w, int h, Rgb colour) override;
@@ -64,6 +72,8 @@ private:
 
     Picture& picture_;
     uint32_t pen_ = pixelOf(RGB_BLACK);
+    Rgb penColour_ = RGB_BLACK;
+    PaintRecord* record_ = nullptr;
     const bool joinFramedCells_;
     bool holding_ = false;
     HeldBox held_{};

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "common/painter.h"
 #include "common/picture.h"
 #include "desktop/view/picture_changes.h"
 #include "render/paint_record.h"
@@ -12,8 +11,8 @@ class FrameChanges {
 public:
     FrameChanges();
 
-    // The painter to draw the next frame through: it passes every call on to `out` and keeps it.
-    RecordingPainter recording(Painter& out) { return RecordingPainter(out, *now_); }
+    // Where the next frame's drawing calls are to be kept (FrameRenderer::render).
+    PaintRecord* nextRecord() { return now_.get(); }
 
     // Once that frame is drawn: what differs between it and `shown`, which must equal the frame
     // drawn before it (any picture before the first); `shown` then equals `frame`. The first

@@ -81,10 +81,7 @@ TEST(FrameChanges, GivesTheRectanglesOfAWholeComparison)
             calls.resize(20);
         else
             calls[random() % calls.size()] = randomCall(random);
-        renderer.render([&](Painter& p) {
-            RecordingPainter recording = frameChanges.recording(p);
-            draw(calls, recording);
-        });
+        renderer.render([&](Painter& p) { draw(calls, p); }, frameChanges.nextRecord());
         const PictureChanges changes = frameChanges.take(*shown, renderer.frame());
         const PictureChanges expected = takeChanges(*reference, renderer.frame());
         ASSERT_EQ(changes.count, expected.count) << "round " << round;
