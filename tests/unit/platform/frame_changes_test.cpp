@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -36,7 +37,8 @@ void draw(const std::vector<Call>& calls, Painter& p)
 
 Call randomCall(std::mt19937& random)
 {
-    static const char* const texts[] = {"0", "7", "Score: 120", "ffi office", "A very long line of text here", ""};
+    // "J" reaches a pixel left of its pen position: out of its box when it begins a text.
+    static const char* const texts[] = {"0", "J", "Jump 7", "Score: 120", "ffi office", "A very long line of text here", ""};
     const Rgb colours[] = {RGB_WHITE, RGB_RED, RGB_BLUE, RGB_CYAN, RGB_BLACK};
     Call c;
     c.kind = int(random() % 5);
@@ -46,7 +48,7 @@ Call randomCall(std::mt19937& random)
     c.w = int(random() % 60) - 5;
     c.h = int(random() % 60) - 5;
     c.colour = colours[random() % 5];
-    c.text = texts[random() % 6];
+    c.text = texts[random() % std::size(texts)];
     return c;
 }
 
