@@ -10,12 +10,16 @@ void RowSpans::clear()
 {
     std::fill(std::begin(left), std::end(left), int16_t(PICTURE_WIDTH));
     std::fill(std::begin(right), std::end(right), int16_t(0));
+    firstRow = PICTURE_HEIGHT;
+    endRow = 0;
 }
 
 void RowSpans::setAll()
 {
     std::fill(std::begin(left), std::end(left), int16_t(0));
     std::fill(std::begin(right), std::end(right), int16_t(PICTURE_WIDTH));
+    firstRow = 0;
+    endRow = PICTURE_HEIGHT;
 }
 
 void RowSpans::add(int64_t l, int64_t t, int64_t r, int64_t b)
@@ -24,8 +28,10 @@ void RowSpans::add(int64_t l, int64_t t, int64_t r, int64_t b)
     r = std::clamp<int64_t>(r, 0, PICTURE_WIDTH);
     t = std::clamp<int64_t>(t, 0, PICTURE_HEIGHT);
     b = std::clamp<int64_t>(b, 0, PICTURE_HEIGHT);
-    if (l >= r)
+    if (l >= r || t >= b)
         return;
+    firstRow = std::min(firstRow, int(t));
+    endRow = std::max(endRow, int(b));
     for (int64_t y = t; y < b; ++y) {
         left[y] = std::min(left[y], int16_t(l));
         right[y] = std::max(right[y], int16_t(r));
@@ -52,8 +58,8 @@ void PaintRecord::addText(Rgb colour, int x, int y, int w, int h, std::string_vi
 
 namespace {
 
-// Every pixel a call may have drawn: its box whichever way round, a pixel more each side, and for
-// a text all columns and the rows its glyphs can reach.
+// Every pixel a call may have drawn: its box whichever way round (fills, outlines and ellipses
+// stay inside it), and for a text all columns of the rows its glyphs can reach.
 void addBoxOf(const PaintRecord::Call& call, RowSpans& spans)
 {
     const int64_t x0 = std::min<int64_t>(call.x, int64_t(call.x) + call.w);
@@ -63,7 +69,7 @@ void addBoxOf(const PaintRecord::Call& call, RowSpans& spans)
     if (call.kind == PaintRecord::Kind::Text)
         spans.add(0, y0 - TEXT_ROWS_MARGIN, PICTURE_WIDTH, y1 + TEXT_ROWS_MARGIN);
     else
-        spans.add(x0 - 1, y0 - 1, x1 + 1, y1 + 1);
+        spans.add(x0, y0, x1, y1);
 }
 
 } // namespace

@@ -14,6 +14,9 @@
 struct RowSpans {
     int16_t left[PICTURE_HEIGHT];
     int16_t right[PICTURE_HEIGHT];
+    // The rows outside [firstRow, endRow) have no span.
+    int firstRow;
+    int endRow;
     void clear();
     void setAll();
     // Widens the rows [top, bottom) to take in the columns [left, right) (clamped to the picture).

@@ -162,7 +162,8 @@ PictureChanges takeChanges(Picture& shown, const Picture& next, const RowSpans& 
     int bandEnd = 0;    // one past its last changed row
     int left = Picture::width;
     int right = 0;
-    for (int y = 0; y < Picture::height; ++y) {
+    const int endRow = std::min(candidates.endRow, Picture::height);
+    for (int y = std::max(candidates.firstRow, 0); y < endRow; ++y) {
         const int from = std::max<int>(candidates.left[y], 0);
         const int to = std::min<int>(candidates.right[y], Picture::width);
         if (from >= to)
