@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "desktop/view/frame_changes.h"
 #include "desktop/view/picture_placement.h"
 #include "desktop/view/touch_gesture.h"
 #include "desktop/view/upscale.h"
@@ -78,6 +79,8 @@ private:
     std::unique_ptr<FrameRenderer> renderer_;
     // The picture on the screen: each new frame is compared with it and only what changed is sent.
     std::unique_ptr<Picture> shown_;
+    // The last frame's drawing calls: only where the next one's differ can its pixels.
+    FrameChanges frameChanges_;
     // The window's device pixels: the picture shown, scaled, and the letterbox, copied to the
     // screen as they are.
     QImage view_;

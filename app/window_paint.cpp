@@ -87,8 +87,8 @@ void MyZKbMain::renderPendingFrame(const QRegion& beingPainted)
     if (!framePending_)
         return;
     framePending_ = false;
-    renderer_->render([this](Painter& p) { shell_->paint(p); });
-    const PictureChanges changes = takeChanges(*shown_, renderer_->frame());
+    renderer_->render([this](Painter& p) { shell_->paint(p); }, frameChanges_.nextRecord());
+    const PictureChanges changes = frameChanges_.take(*shown_, renderer_->frame());
     if (changes.count == 0)
         return;
     if (fitView()) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/scenes.h"
+#include "desktop/view/frame_changes.h"
 #include "desktop/view/picture_changes.h"
 #include "desktop/view/picture_placement.h"
 #include "desktop/view/upscale.h"
@@ -31,9 +32,15 @@ QImage makeScaledWindowSurface(int scale, const Picture& shown)
     return surface;
 }
 
-int showChangedRectangles(Picture& shown, const Picture& frame, QImage& surface)
+void renderRecorded(Scene& scene, FrameChanges& changes)
 {
-    const PictureChanges changes = takeChanges(shown, frame);
+    Shell& shell = *scene.shell;
+    scene.renderer.render([&](Painter& painter) { shell.paint(painter); }, changes.nextRecord());
+}
+
+int showChangedRectangles(FrameChanges& frameChanges, Picture& shown, const Picture& frame, QImage& surface)
+{
+    const PictureChanges changes = frameChanges.take(shown, frame);
     if (changes.count == 0)
         return 0;
     const PicturePlacement placement = placePicture(surface.width(), surface.height());
@@ -60,6 +67,7 @@ int profileWindowRepaints(std::string_view arguments)
     scene->host.repaintPending = false;
     auto shown = std::make_unique<Picture>(scene->renderer.frame());
     QImage surface = makeScaledWindowSurface(scale, *shown);
+    FrameChanges frameChanges;
     int repaints = 0;
     long rectangles = 0;
     CALLGRIND_START_INSTRUMENTATION;
@@ -73,12 +81,12 @@ int profileWindowRepaints(std::string_view arguments)
         scene->host.repaintPending = false;
         if (frameOnly)
             CALLGRIND_TOGGLE_COLLECT;
-        renderScene(*scene);
+        renderRecorded(*scene, frameChanges);
         if (frameOnly)
             CALLGRIND_TOGGLE_COLLECT;
         else
             CALLGRIND_TOGGLE_COLLECT;
-        rectangles += showChangedRectangles(*shown, scene->renderer.frame(), surface);
+        rectangles += showChangedRectangles(frameChanges, *shown, scene->renderer.frame(), surface);
         if (!frameOnly)
             CALLGRIND_TOGGLE_COLLECT;
         ++repaints;

@@ -17,7 +17,7 @@ FrameRenderer::FrameRenderer(const Picture& background)
 
 FrameRenderer::~FrameRenderer() = default;
 
-void FrameRenderer::render(PaintFunction paint)
+void FrameRenderer::render(PaintFunction paint, PaintRecord* record)
 {
     // The C library's wide fill is its vector loop; a plain loop here cost a pixel an instruction.
     static_assert(sizeof(wchar_t) == sizeof(uint32_t));
@@ -25,6 +25,8 @@ void FrameRenderer::render(PaintFunction paint)
         std::wmemset(reinterpret_cast<wchar_t*>(frame_->pixels), wchar_t(backgroundPixel_), std::size(frame_->pixels));
     else
         std::memcpy(frame_->pixels, background_->pixels, sizeof frame_->pixels);
-    SoftwarePainter painter(*frame_);
+    SoftwarePainter painter(*frame_, true);
+    painter.keepCallsIn(record);
     paint(painter);
+    painter.finish();
 }

@@ -6,6 +6,7 @@
 
 #include "common/painter.h"
 #include "common/picture.h"
+#include "render/paint_record.h"
 
 // What to paint on a frame: refers to any callable taking a Painter& for the length of one call,
 // without copying or allocating it.
@@ -32,8 +33,8 @@ public:
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
     // Copies the background into the frame and lets `paint` draw on it through the software
-    // painter; allocates nothing.
-    void render(PaintFunction paint);
+    // painter, which keeps its calls in `record` when one is given; allocates nothing.
+    void render(PaintFunction paint, PaintRecord* record = nullptr);
     const Picture& frame() const { return *frame_; }
     const Picture& background() const { return *background_; }
 

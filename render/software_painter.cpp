@@ -91,6 +91,45 @@ inline void fillNarrowRows(uint32_t* line, int rows, int width, uint32_t value)
         fillNarrowRowsWith<1>(line, rows, width, value);
 }
 
+// Writes a box of `width` (6 to 16) by `rows` (3 or more) pixels from `line`: a `border` one pixel
+// wide around an `inside` fill, each row in one pass of four-pixel stores of a prebuilt row.
+template <int STORES> inline void writeFramedBoxWith(uint32_t* line, int rows, int width, uint32_t border, uint32_t inside)
+{
+    using FourPixels = uint32_t __attribute__((vector_size(16)));
+    uint32_t middle[16];
+    for (int i = 0; i < 16; ++i)
+        middle[i] = inside;
+    middle[0] = border;
+    middle[width - 1] = border;
+    const int last = width - 4;
+    FourPixels m[4];
+    std::memcpy(&m[0], middle, sizeof m[0]);
+    std::memcpy(&m[1], middle + 4, sizeof m[1]);
+    std::memcpy(&m[2], middle + 8, sizeof m[2]);
+    std::memcpy(&m[3], middle + last, sizeof m[3]);
+    fillNarrowRowsWith<STORES>(line, 1, width, border);
+    line += Picture::width;
+    for (int row = 2; row < rows; ++row, line += Picture::width) {
+        std::memcpy(line, &m[0], sizeof m[0]);
+        if constexpr (STORES > 2)
+            std::memcpy(line + 4, &m[1], sizeof m[1]);
+        if constexpr (STORES > 3)
+            std::memcpy(line + 8, &m[2], sizeof m[2]);
+        std::memcpy(line + last, &m[3], sizeof m[3]);
+    }
+    fillNarrowRowsWith<STORES>(line, 1, width, border);
+}
+
+[[gnu::noinline]] void writeFramedBox(uint32_t* line, int rows, int width, uint32_t border, uint32_t inside)
+{
+    if (width > 12)
+        writeFramedBoxWith<4>(line, rows, width, border, inside);
+    else if (width > 8)
+        writeFramedBoxWith<3>(line, rows, width, border, inside);
+    else
+        writeFramedBoxWith<2>(line, rows, width, border, inside);
+}
+
 // A glyph's pixels never start further left of its pen position than this (the font tables' tests check it).
 constexpr int64_t GLYPH_LEFT_REACH = 16;
 
@@ -99,6 +138,7 @@ constexpr int64_t GLYPH_LEFT_REACH = 16;
 void SoftwarePainter::setPen(Rgb colour)
 {
     pen_ = pixelOf(colour);
+    penColour_ = colour;
 }
 
 void SoftwarePainter::fill(const Area& a, uint32_t value)
@@ -133,37 +173,91 @@ void SoftwarePainter::fill(const Area& a, uint32_t value)
         fillPixels(line, width, value);
 }
 
+bool SoftwarePainter::holdable(int x, int y, int w, int h) const
+{
+    return joinFramedCells_ && heldInVain_ < GIVE_UP_HOLDING && w >= 6 && w <= 16 && h >= 3 && x >= 0 && y >= 0 && x <= Picture::width - w &&
+           y <= Picture::height - h;
+}
+
+void SoftwarePainter::writeHeld()
+{
+    holding_ = false;
+    ++heldInVain_;
+    const HeldBox& b = held_;
+    if (b.outlined)
+        outline(b.x, b.y, b.w, b.h, b.border);
+    else
+        fill(Area{b.x, b.y, b.x + b.w, b.y + b.h}, b.border);
+}
+
+void SoftwarePainter::finish()
+{
+    if (holding_)
+        writeHeld();
+}
+
 void SoftwarePainter::fillRect(int x, int y, int w, int h, Rgb colour)
 {
+    if (record_)
+        record_->add(PaintRecord::Kind::Fill, colour, x, y, w, h);
+    if (holding_) {
+        const HeldBox& b = held_;
+        if (x == b.x + 1 && y == b.y + 1 && w == b.w - 2 && h == b.h - 2) {
+            holding_ = false;
+            heldInVain_ = 0;
+            writeFramedBox(picture_.row(b.y) + b.x, b.h, b.w, b.border, pixelOf(colour));
+            return;
+        }
+        writeHeld();
+    }
     if (w <= 0 || h <= 0)
         return;
+    if (holdable(x, y, w, h)) {
+        held_ = {x, y, w, h, pixelOf(colour), false};
+        holding_ = true;
+        return;
+    }
     fill(visiblePart(x, y, w, h), pixelOf(colour));
 }
 
 void SoftwarePainter::drawRect(int x, int y, int w, int h)
 {
+    if (record_)
+        record_->add(PaintRecord::Kind::Rect, penColour_, x, y, w, h);
+    if (holding_)
+        writeHeld();
     if (w <= 0 || h <= 0)
         return;
+    if (holdable(x, y, w, h)) {
+        held_ = {x, y, w, h, pen_, true};
+        holding_ = true;
+        return;
+    }
+    outline(x, y, w, h, pen_);
+}
+
+void SoftwarePainter::outline(int x, int y, int w, int h, uint32_t pen)
+{
     if (w == 1 || h == 1) {
-        fill(visiblePart(x, y, w, h), pen_);
+        fill(visiblePart(x, y, w, h), pen);
         return;
     }
     const int64_t right = int64_t(x) + w - 1, bottom = int64_t(y) + h - 1;
     if (x >= 0 && y >= 0 && right < Picture::width && bottom < Picture::height) {
         // Wholly inside (most outlines): the top and bottom rows, then both sides in one pass.
-        fill(Area{x, y, int(right) + 1, y + 1}, pen_);
-        fill(Area{x, int(bottom), int(right) + 1, int(bottom) + 1}, pen_);
+        fill(Area{x, y, int(right) + 1, y + 1}, pen);
+        fill(Area{x, int(bottom), int(right) + 1, int(bottom) + 1}, pen);
         uint32_t* line = picture_.row(y + 1) + x;
         for (int row = 1; row < h - 1; ++row, line += Picture::width) {
-            line[0] = pen_;
-            line[w - 1] = pen_;
+            line[0] = pen;
+            line[w - 1] = pen;
         }
         return;
     }
-    fill(visiblePart(x, y, w, 1), pen_);
-    fill(visiblePart(x, bottom, w, 1), pen_);
-    fill(visiblePart(x, int64_t(y) + 1, 1, h - 2), pen_);
-    fill(visiblePart(right, int64_t(y) + 1, 1, h - 2), pen_);
+    fill(visiblePart(x, y, w, 1), pen);
+    fill(visiblePart(x, bottom, w, 1), pen);
+    fill(visiblePart(x, int64_t(y) + 1, 1, h - 2), pen);
+    fill(visiblePart(right, int64_t(y) + 1, 1, h - 2), pen);
 }
 
 void SoftwarePainter::drawRuns(const TableRun* runs, int count, int64_t x, int64_t y, const Area& clip)
@@ -180,15 +274,15 @@ void SoftwarePainter::drawRuns(const TableRun* runs, int count, int64_t x, int64
     }
 }
 
-void SoftwarePainter::drawRunsInside(const TableRun* runs, int count, int64_t origin)
+void SoftwarePainter::drawRunsInside(const PlacedRun* runs, int count, int64_t origin)
 {
     // In locals: a store into the picture could otherwise be the pen or the picture's address.
-    uint32_t* const pixels = picture_.pixels;
+    uint32_t* const base = picture_.pixels + origin;
     const uint32_t pen = pen_;
     for (int i = 0; i < count; ++i) {
-        const TableRun run = runs[i];
-        uint32_t* line = pixels + (origin + int64_t(run.row) * Picture::width + run.begin);
-        const int width = run.end - run.begin;
+        const PlacedRun run = runs[i];
+        uint32_t* line = base + run.offset;
+        const int width = run.width;
         if (width >= 4) {
             fillPixels(line, width, pen);
             continue;
@@ -203,6 +297,10 @@ void SoftwarePainter::drawRunsInside(const TableRun* runs, int count, int64_t or
 
 void SoftwarePainter::drawEllipse(int x, int y, int w, int h)
 {
+    if (record_)
+        record_->add(PaintRecord::Kind::Ellipse, penColour_, x, y, w, h);
+    if (holding_)
+        writeHeld();
     if (w <= 0 || h <= 0)
         return;
     const Area visible = visiblePart(x, y, w, h);
@@ -216,7 +314,7 @@ void SoftwarePainter::drawEllipse(int x, int y, int w, int h)
         const EllipseTables& t = ellipseTables();
         // A table outline stays inside its box: when the whole box shows, nothing needs clipping.
         if (visible.left == x && visible.top == y && visible.right - x == w && visible.bottom - y == h)
-            drawRunsInside(t.runs + e->firstRun, e->runCount, int64_t(y) * Picture::width + x);
+            drawRunsInside(t.placedRuns + e->firstRun, e->runCount, int64_t(y) * Picture::width + x);
         else
             drawRuns(t.runs + e->firstRun, e->runCount, x, y, visible);
         return;
@@ -234,6 +332,10 @@ void SoftwarePainter::drawEllipse(int x, int y, int w, int h)
 
 void SoftwarePainter::drawText(int x, int y, int w, int h, std::string_view utf8)
 {
+    if (record_)
+        record_->addText(penColour_, x, y, w, h, utf8);
+    if (holding_)
+        writeHeld();
     if (w <= 0 || h <= 0)
         return;
     const FontTables& t = fontTables();
@@ -280,7 +382,7 @@ void SoftwarePainter::drawText(int x, int y, int w, int h, std::string_view utf8
             y + reach.firstRow >= clip.top && y + reach.lastRow < clip.bottom) {
             for (int i = 0; i < keptCount; ++i) {
                 const GlyphEntry& entry = t.glyphs[kept[i].glyph];
-                drawRunsInside(t.runs + entry.firstRun, entry.runCount, int64_t(y) * Picture::width + x + kept[i].x);
+                drawRunsInside(t.placedRuns + entry.firstRun, entry.runCount, int64_t(y) * Picture::width + x + kept[i].x);
             }
             return;
         }

@@ -6,6 +6,7 @@
 
 #include "common/painter.h"
 #include "common/picture.h"
+#include "render/paint_record.h"
 #include "render/tables.h"
 
 // Draws into `picture`, clipped to it; nothing allocates. What it draws:
@@ -17,9 +18,27 @@
 // - drawText: left-aligned at the box's top-left corner in the program's font, as laid out by
 //   render/font.h (characters outside printable ASCII draw as '?'). The text is clipped to the box
 //   only when its laid-out line is wider or taller than the box.
+//
+// With `joinFramedCells` (the frame renderer), a small box filled or outlined wholly inside the
+// picture (6 to 16 pixels wide, 3 or more high) is held back until the next call: when that call
+// fills the box's inside one pixel in, as blocks and snake segments are drawn, the border and the
+// inside are written in one pass; any other call, and finish(), writes the held box first. After
+// a few held boxes in a row that nothing joined, no more are held. The pixels are the same either way.
 class SoftwarePainter : public Painter {
 public:
-    explicit SoftwarePainter(Picture& picture) : picture_(picture) {}
+    explicit SoftwarePainter(Picture& picture, bool joinFramedCells = false)
+        : picture_(picture), joinFramedCells_(joinFramedCells)
+    {
+    }
+    // Writes a box still held back; the picture is complete after it.
+    void finish();
+    // Keeps every later call in `record` (started afresh), or none when null.
+    void keepCallsIn(PaintRecord* record)
+    {
+        record_ = record;
+        if (record_)
+            record_->start();
+    }
     void setPen(Rgb colour) override;
     void drawRect(int x, int y, int w, int h) override;
     void fillRect(int x, int y, int w, int h, Rgb colour) override;
@@ -37,8 +56,29 @@ private:
     void drawRuns(const TableRun* runs, int count, int64_t x, int64_t y, const Area& clip);
     // The same for runs known to lie inside the picture, with the box's top-left corner at pixel
     // index `origin` (y * width + x).
-    void drawRunsInside(const TableRun* runs, int count, int64_t origin);
+    void drawRunsInside(const PlacedRun* runs, int count, int64_t origin);
+    // Whether the box (x, y, w, h) is one to hold back (see joinFramedCells).
+    bool holdable(int x, int y, int w, int h) const;
+    // Writes the held box as it was asked for.
+    void writeHeld();
+    void outline(int x, int y, int w, int h, uint32_t colour);
+
+    // A box held back: filled (or outlined) in `border`.
+    struct HeldBox {
+        int x, y, w, h;
+        uint32_t border;
+        bool outlined;
+    };
 
     Picture& picture_;
     uint32_t pen_ = pixelOf(RGB_BLACK);
+    Rgb penColour_ = RGB_BLACK;
+    PaintRecord* record_ = nullptr;
+    const bool joinFramedCells_;
+    bool holding_ = false;
+    HeldBox held_{};
+    // Boxes held in a row that nothing joined: past a few (a board of plain cells) none is held
+    // any more, so holding costs nothing where it does not pay.
+    static constexpr int GIVE_UP_HOLDING = 4;
+    int heldInVain_ = 0;
 };

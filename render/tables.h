@@ -1,8 +1,11 @@
 // The shapes of the generated tables: the font's glyphs, advances, kerning and ligatures, and ellipse outlines.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include "common/screen.h"
 
 // Pixels begin .. end - 1 of one row, relative to the top-left corner of a text's or an ellipse's box.
 struct TableRun {
@@ -10,6 +13,21 @@ struct TableRun {
     int8_t begin;
     int8_t end;
 };
+
+// A run placed in the picture's rows: its first pixel `offset` pixels on from the pixel of the
+// box's top-left corner (row * picture width + begin), `width` pixels long.
+struct PlacedRun {
+    int16_t offset;
+    uint8_t width;
+};
+// The runs placed, worked out when the tables are compiled.
+template <std::size_t N> constexpr std::array<PlacedRun, N> placeRuns(const TableRun (&runs)[N])
+{
+    std::array<PlacedRun, N> placed{};
+    for (std::size_t i = 0; i < N; ++i)
+        placed[i] = {int16_t(runs[i].row * PICTURE_WIDTH + runs[i].begin), uint8_t(runs[i].end - runs[i].begin)};
+    return placed;
+}
 
 // One glyph of the font. Glyphs 0 .. 94 are the characters ' ' .. '~' (character - 0x20); the
 // ligature glyphs follow.
@@ -72,6 +90,7 @@ struct FontTables {
     int glyphCount;
     const TableRun* runs;
     int runCount;
+    const PlacedRun* placedRuns; // the runs as placed in the picture's rows
     const KernEntry* kerning;
     int kernCount;
     const LigatureEntry* ligatures;
@@ -93,6 +112,7 @@ struct EllipseTables {
     int entryCount;
     const TableRun* runs;
     int runCount;
+    const PlacedRun* placedRuns; // the runs as placed in the picture's rows
 };
 
 // Defined in the generated render/font_tables.cpp and render/ellipse_tables.cpp.

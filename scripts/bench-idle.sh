@@ -5,7 +5,8 @@
 # and involuntary context switches) over SECONDS, from /proc, and the X server's CPU time beside it.
 # Usage: scripts/bench-idle.sh [SECONDS]
 #   BUILD=folder (default build-bench), PELMORA=program to measure instead of $BUILD/app/pelmora,
-#   BARE=bare widget instead of $BUILD/bench/pelmora-bare-widget, SCALES="1 2".
+#   BARE=bare widget instead of $BUILD/bench/pelmora-bare-widget, SCALES="1 2", ONLY=text (only
+#   the rows whose screen contains it, e.g. ONLY="Block running").
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$top/build-bench}
@@ -59,6 +60,9 @@ start() {
 }
 keys() { for k in "$@"; do xdotool key "$k"; sleep 0.3; done; }
 
+# Whether the row named $1 is wanted (ONLY).
+wanted() { case $1 in *"${ONLY:-}"*) return 0;; esac; return 1; }
+
 # One table row: what, scale; measured after `settle` seconds.
 measure() {
   sleep "$settle"
@@ -76,22 +80,22 @@ echo "| screen | scale | CPU time | wake-ups per second | X server CPU time |"
 echo "|---|---|---|---|---|"
 for scale in $scales; do
   settle=1
-  start "$bare" "$scale"; measure "bare widget" "$scale"; stop_program
+  if wanted "bare widget"; then start "$bare" "$scale"; measure "bare widget" "$scale"; stop_program; fi
 
-  start "$game" "$scale"; measure "menu" "$scale"; stop_program
+  if wanted "menu"; then start "$game" "$scale"; measure "menu" "$scale"; stop_program; fi
 
   # Block: launch, then the select key: the first press keeps it running, the second pauses.
-  start "$game" "$scale"; keys Return Return Return; measure "Block paused" "$scale"; stop_program
+  if wanted "Block paused"; then start "$game" "$scale"; keys Return Return Return; measure "Block paused" "$scale"; stop_program; fi
 
-  start "$game" "$scale"; keys Return; measure "Block running" "$scale"; stop_program
+  if wanted "Block running"; then start "$game" "$scale"; keys Return; measure "Block running" "$scale"; stop_program; fi
 
   # Color: the speed goes back from 1.0 s to 0.5 s; once more and it wraps round to the white light.
   settle=2
-  start "$game" "$scale"; keys Right Right Return Down; measure "Color at speed 5 (0.5 s)" "$scale"; stop_program
+  if wanted "Color at speed 5 (0.5 s)"; then start "$game" "$scale"; keys Right Right Return Down; measure "Color at speed 5 (0.5 s)" "$scale"; stop_program; fi
 
-  start "$game" "$scale"; keys Right Right Return Down Down; measure "white light" "$scale"; stop_program
+  if wanted "white light"; then start "$game" "$scale"; keys Right Right Return Down Down; measure "white light" "$scale"; stop_program; fi
 
   # Snake runs into the right wall after about 5 s and waits for a key.
   settle=7
-  start "$game" "$scale"; keys Right Return; measure "Snake finished" "$scale"; stop_program
+  if wanted "Snake finished"; then start "$game" "$scale"; keys Right Return; measure "Snake finished" "$scale"; stop_program; fi
 done

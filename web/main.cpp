@@ -11,6 +11,7 @@
 
 #include "common/picture.h"
 #include "render/frame.h"
+#include "render/painted_rows.h"
 #include "script/desktop_keys.h"
 #include "script/output_line.h"
 #include "script/player.h"
@@ -19,7 +20,6 @@
 #include "script/session_feed.h"
 #include "shell/shell.h"
 #include "web/catalogue.h"
-#include "web/painted_rows.h"
 
 namespace {
 

@@ -131,3 +131,64 @@ PictureChanges takeChanges(Picture& shown, const Picture& next)
         addRows(changes, bandFirst, bandEnd, left, right);
     return changes;
 }
+
+namespace {
+
+// The first and one past the last column in [from, to) where the two rows differ; false when
+// none does.
+bool changedColumnsWithin(const uint32_t* shown, const uint32_t* next, int from, int to, int& first, int& end)
+{
+    first = from;
+    while (first + CHUNK <= to && sameChunk(shown + first, next + first))
+        first += CHUNK;
+    while (first < to && shown[first] == next[first])
+        ++first;
+    if (first == to)
+        return false;
+    end = to;
+    while (end - CHUNK >= first && sameChunk(shown + end - CHUNK, next + end - CHUNK))
+        end -= CHUNK;
+    while (shown[end - 1] == next[end - 1])
+        --end;
+    return true;
+}
+
+} // namespace
+
+PictureChanges takeChanges(Picture& shown, const Picture& next, const RowSpans& candidates)
+{
+    PictureChanges changes;
+    int bandFirst = -1; // first row of the open band, -1 when none is open
+    int bandEnd = 0;    // one past its last changed row
+    int left = Picture::width;
+    int right = 0;
+    const int endRow = std::min(candidates.endRow, Picture::height);
+    for (int y = std::max(candidates.firstRow, 0); y < endRow; ++y) {
+        const int from = std::max<int>(candidates.left[y], 0);
+        const int to = std::min<int>(candidates.right[y], Picture::width);
+        if (from >= to)
+            continue;
+        uint32_t* shownRow = shown.row(y);
+        const uint32_t* nextRow = next.row(y);
+        int first = 0;
+        int end = 0;
+        if (!changedColumnsWithin(shownRow, nextRow, from, to, first, end))
+            continue;
+        std::memcpy(shownRow + first, nextRow + first, sizeof(uint32_t) * size_t(end - first));
+        if (bandFirst >= 0 && y - bandEnd >= CHANGED_ROWS_GAP) {
+            addRows(changes, bandFirst, bandEnd, left, right);
+            bandFirst = -1;
+        }
+        if (bandFirst < 0) {
+            bandFirst = y;
+            left = first;
+            right = end;
+        }
+        bandEnd = y + 1;
+        left = std::min(left, first);
+        right = std::max(right, end);
+    }
+    if (bandFirst >= 0)
+        addRows(changes, bandFirst, bandEnd, left, right);
+    return changes;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/picture.h"
+#include "render/paint_record.h"
 
 struct PictureRect {
     int x = 0;
@@ -26,3 +27,7 @@ struct PictureChanges {
 // bottom; past MAX_CHANGED_RECTS bands the last rectangle grows to take in the rest. None when
 // nothing changed. Allocates nothing.
 PictureChanges takeChanges(Picture& shown, const Picture& next);
+
+// The same where `shown` and `next` can differ only inside `candidates` (the frames' drawing
+// calls tell where): only those pixels are compared.
+PictureChanges takeChanges(Picture& shown, const Picture& next, const RowSpans& candidates);

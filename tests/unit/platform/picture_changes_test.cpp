@@ -61,6 +61,31 @@ TEST_P(TakeChanges, FindsTheBoundingRectanglesAndCopiesThem)
     EXPECT_EQ(std::memcmp(shown->pixels, next->pixels, sizeof next->pixels), 0) << c.what;
 }
 
+// Compared only within candidate spans, whole rows or just the changed pixels, the same rectangles.
+TEST_P(TakeChanges, FindsTheSameWithinCandidateSpans)
+{
+    const ChangeCase& c = GetParam();
+    auto spans = std::make_unique<RowSpans>();
+    for (bool tight : {false, true}) {
+        auto shown = std::make_unique<Picture>();
+        auto next = std::make_unique<Picture>();
+        for (Pixel p : c.changed)
+            next->row(p.y)[p.x] = 0xffffffffu;
+        if (tight) {
+            spans->clear();
+            for (Pixel p : c.changed)
+                spans->add(p.x, p.y, p.x + 1, p.y + 1);
+        } else {
+            spans->setAll();
+        }
+        const PictureChanges changes = takeChanges(*shown, *next, *spans);
+        ASSERT_EQ(changes.count, int(c.rects.size())) << c.what << (tight ? ", tight" : ", whole rows");
+        for (int i = 0; i < changes.count; ++i)
+            EXPECT_EQ(changes.rects[i], c.rects[size_t(i)]) << c.what << ", rectangle " << i;
+        EXPECT_EQ(std::memcmp(shown->pixels, next->pixels, sizeof next->pixels), 0) << c.what;
+    }
+}
+
 std::vector<Pixel> everyTwentiethRow()
 {
     std::vector<Pixel> pixels;

@@ -10,6 +10,9 @@
 #include "common/painter.h"
 #include "common/screen.h"
 
+// A text that fits its box is not clipped to it: its pixels stay within this many rows either side.
+constexpr int64_t TEXT_ROWS_MARGIN = 48;
+
 class PaintedRowsPainter : public Painter {
 public:
     explicit PaintedRowsPainter(Painter& out) : out_(out) {}
@@ -33,7 +36,7 @@ public:
     // A text that fits its box is not clipped to it: a wide margin of rows either side.
     void drawText(int x, int y, int w, int h, std::string_view utf8) override
     {
-        note(y, h, TEXT_MARGIN);
+        note(y, h, TEXT_ROWS_MARGIN);
         out_.drawText(x, y, w, h, utf8);
     }
 
@@ -41,8 +44,6 @@ public:
     std::bitset<PICTURE_HEIGHT> rows;
 
 private:
-    static constexpr int64_t TEXT_MARGIN = 48;
-
     // The box's rows, whichever way round its height goes, and `margin` rows either side.
     void note(int y, int h, int64_t margin)
     {

@@ -1,0 +1,72 @@
+// The drawing calls of one frame, kept to compare with the next frame's: two frames drawn over the
+// same background can differ only inside the boxes of the calls that differ between them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "common/painter.h"
+#include "common/screen.h"
+
+// For each picture row, the columns [left, right) that may differ; left >= right when none.
+struct RowSpans {
+    int16_t left[PICTURE_HEIGHT];
+    int16_t right[PICTURE_HEIGHT];
+    // The rows outside [firstRow, endRow) have no span.
+    int firstRow;
+    int endRow;
+    void clear();
+    void setAll();
+    // Widens the rows [top, bottom) to take in the columns [left, right) (clamped to the picture).
+    void add(int64_t left, int64_t top, int64_t right, int64_t bottom);
+};
+
+// One frame's calls with the pen each was drawn with (the frame renderer's painter keeps them); texts are kept in a fixed store. A frame
+// with more calls or text than fits is marked full, and then compares as wholly changed.
+class PaintRecord {
+public:
+    enum class Kind : uint8_t { Rect, Fill, Ellipse, Text };
+    // The first SHAPE_BYTES bytes (kind to h) are compared as they are.
+    struct Call {
+        Kind kind;
+        Rgb colour;
+        int32_t x, y, w, h;
+        uint32_t textLength;
+        uint32_t textStart;
+    };
+    static constexpr size_t SHAPE_BYTES = offsetof(Call, textLength) + sizeof(uint32_t);
+    static constexpr int MAX_CALLS = 1024;
+    static constexpr int MAX_TEXT = 8192;
+
+    static_assert(sizeof(Rgb) == 3 && offsetof(Call, x) == 4 && SHAPE_BYTES == 24);
+
+    // Empty again, ready for a frame; a record never filled (or full) compares as wholly changed.
+    void start();
+    void add(Kind kind, Rgb colour, int x, int y, int w, int h)
+    {
+        if (count_ < MAX_CALLS)
+            calls_[count_++] = {kind, colour, x, y, w, h, 0, 0};
+        else
+            whole_ = false;
+    }
+    void addText(Rgb colour, int x, int y, int w, int h, std::string_view text);
+
+    // Marks in `spans` every pixel where a frame drawn by `now` may differ from one drawn by
+    // `before` over the same background (all of them when either was not kept whole).
+    friend void addDifferences(const PaintRecord& before, const PaintRecord& now, RowSpans& spans);
+
+private:
+    bool sameCall(const Call& a, const PaintRecord& other, const Call& b) const
+    {
+        return std::memcmp(&a, &b, SHAPE_BYTES) == 0 &&
+               (a.textLength == 0 || std::memcmp(text_ + a.textStart, other.text_ + b.textStart, a.textLength) == 0);
+    }
+
+    Call calls_[MAX_CALLS];
+    char text_[MAX_TEXT];
+    int count_ = 0;
+    uint32_t textUsed_ = 0;
+    bool whole_ = false;
+};
