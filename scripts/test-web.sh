@@ -8,7 +8,7 @@ set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/web.sh" --build-only
 if [ ! -x "$top/build/tools/pelmora-replay" ]; then
-  echo "pelmora: build/tools/pelmora-replay is missing; run scripts/build.sh first" >&2
+  echo "pelmora: build/tools/pelmora-replay is missing; run scripts/test.sh, or: cmake --build build --target pelmora-replay" >&2
   exit 1
 fi
 if [ "${1:-}" = --screenshot ]; then
