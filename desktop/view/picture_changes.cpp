@@ -80,19 +80,48 @@ bool changedColumnsInBand(const uint32_t* shown, const uint32_t* next, int left,
     return true;
 }
 
+// The open band of changed rows, closed into a rectangle once a gap of CHANGED_ROWS_GAP rows
+// follows it.
+struct Band {
+    PictureChanges& changes;
+    int first = -1; // first row of the open band, -1 when none is open
+    int end = 0;    // one past its last changed row
+    int left = Picture::width;
+    int right = 0;
+
+    bool joins(int y) const { return first >= 0 && y - end < CHANGED_ROWS_GAP; }
+    // Row y changed in columns [from, to).
+    void add(int y, int from, int to)
+    {
+        if (first >= 0 && !joins(y))
+            close();
+        if (first < 0) {
+            first = y;
+            left = from;
+            right = to;
+        }
+        end = y + 1;
+        left = std::min(left, from);
+        right = std::max(right, to);
+    }
+    void close()
+    {
+        if (first >= 0)
+            addRows(changes, first, end, left, right);
+        first = -1;
+    }
+};
+
 } // namespace
 
 PictureChanges takeChanges(Picture& shown, const Picture& next)
 {
     PictureChanges changes;
-    int bandFirst = -1; // first row of the open band, -1 when none is open
-    int bandEnd = 0;    // one past its last changed row
-    int left = Picture::width;
-    int right = 0;
+    Band band{changes};
     for (int y = 0; y < Picture::height; ++y) {
         // Outside a band, unchanged rows are skipped several at once: one long compare costs less
         // than one a row.
-        if (bandFirst < 0 || y - bandEnd >= CHANGED_ROWS_GAP) {
+        if (!band.joins(y)) {
             const int rows = std::min(ROWS_AT_ONCE, Picture::height - y);
             if (samePixels(shown.row(y), next.row(y), Picture::width * rows)) {
                 y += rows - 1;
@@ -103,9 +132,9 @@ PictureChanges takeChanges(Picture& shown, const Picture& next)
         const uint32_t* nextRow = next.row(y);
         int first = 0;
         int end = 0;
-        if (bandFirst >= 0 && y - bandEnd < CHANGED_ROWS_GAP) {
+        if (band.joins(y)) {
             // Joins the open band if it changed: its own columns matter only beyond the band's.
-            if (!changedColumnsInBand(shownRow, nextRow, left, right, first, end))
+            if (!changedColumnsInBand(shownRow, nextRow, band.left, band.right, first, end))
                 continue;
         } else {
             if (std::memcmp(shownRow, nextRow, sizeof(uint32_t) * Picture::width) == 0)
@@ -114,21 +143,9 @@ PictureChanges takeChanges(Picture& shown, const Picture& next)
         }
         // Pixels between first and end that did not change are copied too, to no harm.
         std::memcpy(shownRow + first, nextRow + first, sizeof(uint32_t) * size_t(end - first));
-        if (bandFirst >= 0 && y - bandEnd >= CHANGED_ROWS_GAP) {
-            addRows(changes, bandFirst, bandEnd, left, right);
-            bandFirst = -1;
-        }
-        if (bandFirst < 0) {
-            bandFirst = y;
-            left = first;
-            right = end;
-        }
-        bandEnd = y + 1;
-        left = std::min(left, first);
-        right = std::max(right, end);
+        band.add(y, first, end);
     }
-    if (bandFirst >= 0)
-        addRows(changes, bandFirst, bandEnd, left, right);
+    band.close();
     return changes;
 }
 
@@ -158,10 +175,7 @@ bool changedColumnsWithin(const uint32_t* shown, const uint32_t* next, int from,
 PictureChanges takeChanges(Picture& shown, const Picture& next, const RowSpans& candidates)
 {
     PictureChanges changes;
-    int bandFirst = -1; // first row of the open band, -1 when none is open
-    int bandEnd = 0;    // one past its last changed row
-    int left = Picture::width;
-    int right = 0;
+    Band band{changes};
     const int endRow = std::min(candidates.endRow, Picture::height);
     for (int y = std::max(candidates.firstRow, 0); y < endRow; ++y) {
         const int from = std::max<int>(candidates.left[y], 0);
@@ -175,20 +189,8 @@ PictureChanges takeChanges(Picture& shown, const Picture& next, const RowSpans& 
         if (!changedColumnsWithin(shownRow, nextRow, from, to, first, end))
             continue;
         std::memcpy(shownRow + first, nextRow + first, sizeof(uint32_t) * size_t(end - first));
-        if (bandFirst >= 0 && y - bandEnd >= CHANGED_ROWS_GAP) {
-            addRows(changes, bandFirst, bandEnd, left, right);
-            bandFirst = -1;
-        }
-        if (bandFirst < 0) {
-            bandFirst = y;
-            left = first;
-            right = end;
-        }
-        bandEnd = y + 1;
-        left = std::min(left, first);
-        right = std::max(right, end);
+        band.add(y, first, end);
     }
-    if (bandFirst >= 0)
-        addRows(changes, bandFirst, bandEnd, left, right);
+    band.close();
     return changes;
 }
