@@ -6,8 +6,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 # Debian's emscripten finds its node modules there, also when another node comes first on PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-if [ ! -f "$top/build-web/build.ninja" ]; then
-  emcmake cmake -S "$top" -B "$top/build-web" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+# Built for speed (an earlier build-web/ made for size is set up again).
+if ! grep -qx "CMAKE_BUILD_TYPE:STRING=Release" "$top/build-web/CMakeCache.txt" 2>/dev/null; then
+  emcmake cmake -S "$top" -B "$top/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
 cmake --build "$top/build-web"
 if [ "${1:-}" = --build-only ]; then

@@ -161,6 +161,15 @@ public:
     }
 
     bool ended() const { return feed_.ended(); }
+
+    // The canvas's copy made the frame's. Rows that no frame since the copy was taken painted, nor
+    // the frame it was taken from, are background in both.
+    void syncShown()
+    {
+        updateShown(renderer_.frame(), paintedSinceShown_ | paintedInShown_);
+        paintedInShown_ = paintedLast_;
+        paintedSinceShown_.reset();
+    }
     const ReplayRecorder& recorder() const { return recorder_; }
     bool testMode = false;
     uint32_t serial = 0;
@@ -172,7 +181,8 @@ public:
     int changedBottom = PICTURE_HEIGHT;
 
 private:
-    // What the window does after each event: repaint if asked.
+    // What the window does after each event: repaint if asked. The canvas's copy is brought up to
+    // date only when the page draws (syncShown), so a script played at once compares no rows.
     void settle()
     {
         if (!repaintPending_ || feed_.ended())
@@ -184,9 +194,8 @@ private:
             shell_.paint(noting);
             painted = noting.rows;
         });
-        // Rows neither this frame nor the one before painted are background in both.
-        updateShown(renderer_.frame(), painted | paintedBefore_);
-        paintedBefore_ = painted;
+        paintedSinceShown_ |= painted;
+        paintedLast_ = painted;
         ++serial;
     }
     // The page's message follows the player's state; a finished one is let go.
@@ -239,8 +248,11 @@ private:
     }
 
     FrameRenderer renderer_;
-    // The rows the frame before painted: all of them before the first frame.
-    std::bitset<PICTURE_HEIGHT> paintedBefore_ = std::bitset<PICTURE_HEIGHT>().set();
+    // The rows painted by the frame the canvas's copy was taken from (all of them before the
+    // first copy), by the frames since, and by the last frame.
+    std::bitset<PICTURE_HEIGHT> paintedInShown_ = std::bitset<PICTURE_HEIGHT>().set();
+    std::bitset<PICTURE_HEIGHT> paintedSinceShown_;
+    std::bitset<PICTURE_HEIGHT> paintedLast_;
     bool repaintPending_ = true;
     Shell shell_;
     SessionFeed feed_;
@@ -370,6 +382,7 @@ EMSCRIPTEN_KEEPALIVE uint32_t pelmora_frame_changed_rows()
 {
     if (!host)
         return 0;
+    host->syncShown();
     const uint32_t rows = uint32_t(host->changedTop) << 16 | uint32_t(host->changedBottom);
     host->changedTop = PICTURE_HEIGHT;
     host->changedBottom = 0;

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <cwchar>
 
-extern "C" wchar_t* wmemset(wchar_t* out, wchar_t value, size_t count)
+namespace {
+
+wchar_t* fillByStores(wchar_t* out, wchar_t value, size_t count)
 {
     static_assert(sizeof(wchar_t) == sizeof(uint32_t));
     uint32_t pixel;
@@ -25,5 +27,23 @@ extern "C" wchar_t* wmemset(wchar_t* out, wchar_t value, size_t count)
     }
     for (; i < count; ++i)
         out[i] = value;
+    return out;
+}
+
+} // namespace
+
+// A long fill stores its first pixels, then doubles them with memcpy (bulk memory's single copy
+// instruction, which the engine runs as its own wide copy).
+extern "C" wchar_t* wmemset(wchar_t* out, wchar_t value, size_t count)
+{
+    constexpr size_t seed = 64;
+    if (count < 4 * seed)
+        return fillByStores(out, value, count);
+    fillByStores(out, value, seed);
+    for (size_t filled = seed; filled < count;) {
+        const size_t more = filled < count - filled ? filled : count - filled;
+        std::memcpy(out + filled, out, more * sizeof(wchar_t));
+        filled += more;
+    }
     return out;
 }

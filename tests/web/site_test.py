@@ -51,7 +51,7 @@ def compression(site, url):
         ("/pelmora.wasm", "gzip, deflate, br", best),
         ("/pelmora.wasm", "gzip", "gzip"),
         ("/pelmora.js", "br;q=0, gzip;q=0.5", "gzip"),
-        ("/app.js", "gzip;q=0, br;q=0", None),
+        ("/page.js", "gzip;q=0, br;q=0", None),
         ("/index.html", "identity", None),
         ("/", "gzip", "gzip"),
         ("/locale/de.mo", "GZIP", "gzip"),
@@ -100,18 +100,18 @@ def site_version(site):
 
 
 def rebuild_with_one_byte_changed(site):
-    """What a second build writes: app.js one byte different, its compressed copies and a service
+    """What a second build writes: page.js one byte different, its compressed copies and a service
     worker with a new version."""
-    with open(os.path.join(site, "app.js"), "rb") as f:
+    with open(os.path.join(site, "page.js"), "rb") as f:
         text = bytearray(f.read())
     at = text.index(b"The page around the game")
     text[at] = ord("t")
-    with open(os.path.join(site, "app.js"), "wb") as f:
+    with open(os.path.join(site, "page.js"), "wb") as f:
         f.write(text)
     for suffix in (".gz", ".br"):
-        if os.path.exists(os.path.join(site, "app.js" + suffix)):
-            os.remove(os.path.join(site, "app.js" + suffix))
-    with open(os.path.join(site, "app.js.gz"), "wb") as f:
+        if os.path.exists(os.path.join(site, "page.js" + suffix)):
+            os.remove(os.path.join(site, "page.js" + suffix))
+    with open(os.path.join(site, "page.js.gz"), "wb") as f:
         f.write(gzip.compress(bytes(text), 9, mtime=0))
     old, _ = site_version(site)
     with open(os.path.join(site, "sw.js")) as f:
@@ -186,7 +186,7 @@ def update(browser, site):
         mixed = [f for f in files if got[f] != second[f]]
         if mixed:
             raise Failure(f"after Reload these are not the second build's: {mixed}")
-        if second_version == first_version or first["app.js"] == second["app.js"]:
+        if second_version == first_version or first["page.js"] == second["page.js"]:
             raise Failure("the second build is not different")
         errors = [e["exceptionDetails"].get("text", "") for e in page.my_events("Runtime.exceptionThrown")]
         if errors:

@@ -115,13 +115,15 @@
     document.dispatchEvent(new Event("pelmora-layout"));
   }
 
-  // A label wider than its key is set smaller until it fits (long words in some languages).
+  // A label wider than its key is set smaller until it fits (long words in some languages). All
+  // sizes are cleared before any is measured: one layout for the keys that fit, not one a key.
   function shrinkLabels() {
-    for (const key of keys) {
-      key.style.fontSize = "";
-      if (key.classList.contains("off") || key.hidden) continue;
+    for (const key of keys) key.style.fontSize = "";
+    const over = (key) => key.scrollWidth > key.clientWidth || key.scrollHeight > key.clientHeight;
+    const tooWide = keys.filter((key) => !key.classList.contains("off") && !key.hidden && over(key));
+    for (const key of tooWide) {
       let size = parseFloat(getComputedStyle(key).fontSize);
-      while ((key.scrollWidth > key.clientWidth || key.scrollHeight > key.clientHeight) && size > 9) {
+      while (over(key) && size > 9) {
         size -= 1;
         key.style.fontSize = size + "px";
       }
