@@ -57,10 +57,15 @@
     };
   }
 
+  // The pressed style and a held key end on any pointer's release, also where the release lands
+  // elsewhere (a dialog opened by the key took the focus, the finger slid off).
+  const releases = [];
+  for (const type of ["pointerup", "pointercancel"]) document.addEventListener(type, () => { for (const r of releases) r(); }, true);
   for (const button of document.querySelectorAll("#keypad button[data-key]")) {
     const code = button.dataset.key;
     const held = holder();
     const release = () => { held.stop(); button.classList.remove("down"); };
+    releases.push(release);
     button.addEventListener("pointerdown", (e) => {
       if (e.button !== 0) return;
       e.preventDefault();
