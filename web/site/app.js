@@ -146,7 +146,8 @@
   }
 
   // The key's name goes to the core, which maps it (Ctrl included); Alt and Meta combinations
-  // stay the browser's, as do Tab and Shift+Tab. Enter and Space on a focused button of the page press that button.
+  // stay the browser's, as do Tab and Shift+Tab. Enter and Space on a focused button of the page
+  // press that button.
   // The handset's keys do not scroll the page or leave it.
   document.addEventListener("keydown", (e) => {
     if (e.altKey || e.metaKey) return;
