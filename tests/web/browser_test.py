@@ -18,6 +18,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, CdpError, Page  # noqa: E402
 import phone_test  # noqa: E402
+import page_details_test  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SERVER = os.path.join(HERE, "..", "..", "scripts", "serve_web.py")
@@ -196,6 +197,7 @@ def share_round_trip(browser, url, replay):
 
 
 KEY_CASES = os.path.join(HERE, "..", "replay", "desktop_key_cases.txt")
+PAGE_OWN_KEYS = {"Tab"}
 MODIFIERS = {"-": 0, "ctrl": 2, "shift": 8, "ctrl+shift": 10}
 
 
@@ -212,8 +214,10 @@ def desktop_keys(browser, url):
         page.key(key, None, MODIFIERS[modifiers])
         after = page.evaluate("window.pelmora.recording()")
         added = [line for line in after[len(before):].split("\n") if line.startswith("key ")]
-        if not after.startswith(before) or added != ["key " + expected]:
-            raise Failure(f"the page's {name} ({modifiers}) gave {added}, the window's key {expected}")
+        # Tab and Shift+Tab stay the page's own, for moving the focus.
+        wanted = [] if name in PAGE_OWN_KEYS else ["key " + expected]
+        if not after.startswith(before) or added != wanted:
+            raise Failure(f"the page's {name} ({modifiers}) gave {added}, not {wanted}")
     check_page(page, url, "desktop keys")
     page.close()
 
@@ -322,6 +326,7 @@ def run(site, replay, scripts, screenshot):
         # Phones, tablets and desktops: the layout, touch, the dialog's keyboard, the page's language.
         try:
             phone_test.run_all(browser, url, replay, compare_last)
+            page_details_test.run_all(browser, url, replay, compare_last)
         except phone_test.Failure as e:
             raise Failure(str(e))
         print(f"ok: {len(scripts)} scripts, {shots} shots identical to pelmora-replay's; keys, taps, dialogs, layouts and languages work")

@@ -65,7 +65,9 @@ def check_layout(page, label):
     k = round(k)
     # The next size up would leave no room for the keys at 44 px: four rows below, or six columns beside.
     bigger_w, bigger_h = 240 * (k + 1) / ratio, 320 * (k + 1) / ratio
-    if bigger_w <= width - 8 and (bigger_h + 4 * 50 <= height - 8 or (bigger_h <= height - 8 and bigger_w + 6 * 50 <= width - 8)):
+    # A tablet may keep one step smaller to show every key, where the next size up would hide some.
+    keeps_keys = not m["more"] and height >= width and bigger_h + 5 * 50 > height - 8 and k >= 4
+    if bigger_w <= width - 8 and not keeps_keys and (bigger_h + 4 * 50 <= height - 8 or (bigger_h <= height - 8 and bigger_w + 6 * 50 <= width - 8)):
         raise Failure(f"{label}: the picture at {k} device pixels a pixel could be larger")
     rects = [("the picture", m["canvas"])] + [(key["label"] or key["code"], key["rect"]) for key in m["keys"]]
     for name, r in rects:

@@ -31,6 +31,7 @@
     if (!image || image.data.buffer !== core.HEAPU8.buffer)
       image = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, core._pelmora_frame_rgba(), W * H * 4), W, H);
     context.putImageData(image, 0, 0, 0, top, W, bottom - top);
+    window.Pelmora.view.update(top, bottom);
   }
 
   // Calls from the core (see web/main.cpp).
@@ -121,7 +122,9 @@
   // A link that cannot be played: plain words on the page, the reason on the console.
   function refuseLink(reason) {
     console.warn("pelmora: this link is refused: " + reason);
-    show(t("badLink"));
+    show(t("badLink"), true);
+    // A reload or Start again gives the player's own game, not the error again.
+    history.replaceState(history.state, "", location.pathname + location.search);
   }
 
   function start() {
@@ -143,10 +146,13 @@
   }
 
   // The key's name goes to the core, which maps it (Ctrl included); Alt and Meta combinations
-  // stay the browser's. Enter and Space on a focused button of the page press that button.
+  // stay the browser's, as do Tab and Shift+Tab. Enter and Space on a focused button of the page
+  // press that button.
   // The handset's keys do not scroll the page or leave it.
   document.addEventListener("keydown", (e) => {
     if (e.altKey || e.metaKey) return;
+    // Tab and Shift+Tab move the focus among the page's buttons; the game never sees them.
+    if (e.key === "Tab") return;
     if ((e.key === "Enter" || e.key === " ") && e.target instanceof Element && e.target.closest("button, input, a")) return;
     if (pressNamed(e.key, e.ctrlKey, e.shiftKey, e.repeat)) e.preventDefault();
   });

@@ -57,13 +57,27 @@
     };
   }
 
+  // The pressed style and a held key end when the finger that pressed it lifts, also where that
+  // release lands elsewhere (a dialog the key opened, the finger slid off); other fingers' keys stay.
+  const pressedBy = new Map();  // pointer id -> the release of the key it pressed
+  for (const type of ["pointerup", "pointercancel"]) {
+    document.addEventListener(type, (e) => { const r = pressedBy.get(e.pointerId); if (r) r(); }, true);
+  }
   for (const button of document.querySelectorAll("#keypad button[data-key]")) {
     const code = button.dataset.key;
     const held = holder();
-    const release = () => { held.stop(); button.classList.remove("down"); };
+    let pointer = null;
+    const release = () => {
+      held.stop();
+      button.classList.remove("down");
+      if (pointer !== null && pressedBy.get(pointer) === release) pressedBy.delete(pointer);
+      pointer = null;
+    };
     button.addEventListener("pointerdown", (e) => {
       if (e.button !== 0) return;
       e.preventDefault();
+      pointer = e.pointerId;
+      pressedBy.set(pointer, release);
       button.classList.add("down");
       held.start(code);
     });

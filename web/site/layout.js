@@ -18,10 +18,10 @@
     // The least used keys behind "more", shown in the digits' place while it is open.
     portraitLess: [...PORTRAIT_KEYS, ". undo redo more star d0 hash ."],
     portraitMore: [
-      ". new up menu lvdown . lvup .",
-      ". left centre right share share share .",
-      ". del down end full full full .",
-      ". undo redo more vib vib vib .",
+      ". new up menu lvdown lvup share .",
+      ". left centre right full full full .",
+      ". del down end vib vib vib .",
+      ". undo redo more star d0 hash .",
     ],
     // Like a handheld: the joystick left of the picture, soft keys, hang-up and digits right.
     landscape: [
@@ -66,7 +66,10 @@
     const portraitK = largestScale(width, height - rows(4), ratio);
     const landscapeK = largestScale(width - 6 * MIN_KEY - 8 * GAP, height, ratio);
     const portrait = portraitK > landscapeK || (portraitK === landscapeK && height >= width);
-    const k = portrait ? portraitK : landscapeK;
+    let k = portrait ? portraitK : landscapeK;
+    // Every key rather than a More key when one step down in k allows it and costs at most a fifth
+    // of the picture's width (tablets); on phones the picture keeps its size.
+    if (portrait && k >= 5 && height - H * k / ratio < rows(5) && height - H * (k - 1) / ratio >= rows(5)) k -= 1;
     const pw = W * k / ratio, ph = H * k / ratio;
     // Keys grow with the picture on big screens, within reach of a thumb on small ones.
     const maxHeight = Math.max(MAX_KEY_HEIGHT, ph / 9), maxWidth = Math.max(MAX_KEY_WIDTH, maxHeight * 1.3);

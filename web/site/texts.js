@@ -100,13 +100,14 @@
     return texts[name] || name;
   }
 
-  // The status line under the picture: each message goes away after 4 s.
+  // The status line under the picture: each message goes away after 4 s; an error shows as one.
   let clearing = 0;
-  function status(text) {
+  function status(text, error) {
     const message = document.getElementById("message");
     clearTimeout(clearing);
     message.textContent = text || "";
     message.hidden = !text;
+    message.classList.toggle("error", !!(text && error));
     if (text) clearing = setTimeout(() => { message.hidden = true; message.textContent = ""; }, 4000);
   }
 
