@@ -277,11 +277,13 @@ void SoftwarePainter::drawRuns(const TableRun* runs, int count, int64_t x, int64
 void SoftwarePainter::drawRunsInside(const PlacedRun* runs, int count, int64_t origin)
 {
     // In locals: a store into the picture could otherwise be the pen or the picture's address.
-    uint32_t* const base = picture_.pixels + origin;
+    // The origin itself may lie before the picture (a text's box above its first row): only
+    // origin + offset, inside the picture, is ever an address.
+    uint32_t* const pixels = picture_.pixels;
     const uint32_t pen = pen_;
     for (int i = 0; i < count; ++i) {
         const PlacedRun run = runs[i];
-        uint32_t* line = base + run.offset;
+        uint32_t* line = pixels + (origin + run.offset);
         const int width = run.width;
         if (width >= 4) {
             fillPixels(line, width, pen);
