@@ -1,4 +1,7 @@
 // Block drawing: the well frame, the blocks, the preview, score and level, then the banner.
+#include <bit>
+#include <cstdint>
+
 #include "common/format.h"
 #include "games/block/block.h"
 
@@ -24,6 +27,45 @@ void drawBlock(Painter& painter, int originX, int originY, int column, int row)
     painter.fillRect(x + 1, y + 1, BLOCK_WIDTH - 2, BLOCK_HEIGHT - 2, RGB_BLUE);
 }
 
+// The well's blocks. A column's blocks stacked on each other are one cyan box with a blue core
+// (the painter writes such a pair in one pass) whose rows between the blocks are drawn cyan
+// afterwards, one fill for each row boundary's run of side-by-side stacks. The pixels are those of
+// a block drawn on its own at every cell, in far fewer calls.
+void drawWell(Painter& painter, const BlockWell& well)
+{
+    static_assert(WELL_COLUMNS <= 16);
+    uint16_t filledInRow[WELL_ROWS] = {};
+    for (int c = 0; c < WELL_COLUMNS; ++c) {
+        for (int r = 0; r < WELL_ROWS;) {
+            if (well[c][r].filled != 1) {
+                ++r;
+                continue;
+            }
+            int end = r + 1;
+            while (end < WELL_ROWS && well[c][end].filled == 1)
+                ++end;
+            const int x = WELL_ORIGIN_X + BLOCK_WIDTH * c, y = WELL_ORIGIN_Y + BLOCK_HEIGHT * r;
+            const int h = BLOCK_HEIGHT * (end - r);
+            painter.fillRect(x, y, BLOCK_WIDTH, h, RGB_CYAN);
+            painter.fillRect(x + 1, y + 1, BLOCK_WIDTH - 2, h - 2, RGB_BLUE);
+            for (int k = r; k < end; ++k)
+                filledInRow[k] |= uint16_t(1u << c);
+            r = end;
+        }
+    }
+    // A block's bottom row and the top row of the block under it: two cyan rows.
+    for (int r = 0; r + 1 < WELL_ROWS; ++r) {
+        unsigned stacked = filledInRow[r] & filledInRow[r + 1];
+        while (stacked != 0) {
+            const int first = std::countr_zero(stacked);
+            const int count = std::countr_one(stacked >> first);
+            painter.fillRect(WELL_ORIGIN_X + BLOCK_WIDTH * first, WELL_ORIGIN_Y + BLOCK_HEIGHT * r + BLOCK_HEIGHT - 1,
+                             BLOCK_WIDTH * count, 2, RGB_CYAN);
+            stacked &= ~(((1u << count) - 1) << first);
+        }
+    }
+}
+
 void drawLabel(Painter& painter, int x, int y, std::string_view text)
 {
     painter.drawText(x, y, TEXT_WIDTH, TEXT_HEIGHT, text);
@@ -36,10 +78,7 @@ void paint(const BlockGame& game, Painter& painter, Random& random)
     painter.setPen(RGB_WHITE);
     painter.drawRect(8, 18, 160, 284);
 
-    for (int c = 0; c < WELL_COLUMNS; ++c)
-        for (int r = 0; r < WELL_ROWS; ++r)
-            if (game.well[c][r].filled == 1)
-                drawBlock(painter, WELL_ORIGIN_X, WELL_ORIGIN_Y, c, r);
+    drawWell(painter, game.well);
 
     drawLabel(painter, 176, 25, "Next");
 

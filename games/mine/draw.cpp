@@ -1,4 +1,7 @@
 // Mine drawing: the framed board, the cells, the cursor, the mines/level line and the banner.
+#include <iterator>
+#include <string_view>
+
 #include "common/format.h"
 #include "games/mine/mine.h"
 
@@ -6,7 +9,30 @@ namespace {
 
 constexpr int CELL_PITCH = MINE_CELL_PITCH;
 
-void drawCell(Painter& painter, int32_t cover, int32_t value, int x, int y)
+// A count's text as the board shows it (padded to two characters), for the counts a cell can have.
+constexpr std::string_view COUNT_TEXTS[] = {" 0", " 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8"};
+
+// The pen, set only when it changes; a coloured pen always goes back to white before another colour.
+class BoardPen {
+public:
+    explicit BoardPen(Painter& painter) : painter_(painter) {}
+    void use(Rgb colour)
+    {
+        if (colour == pen_)
+            return;
+        if (!(pen_ == RGB_WHITE))
+            painter_.setPen(RGB_WHITE);
+        if (!(colour == RGB_WHITE))
+            painter_.setPen(colour);
+        pen_ = colour;
+    }
+
+private:
+    Painter& painter_;
+    Rgb pen_ = RGB_WHITE;
+};
+
+void drawCell(Painter& painter, BoardPen& pen, int32_t cover, int32_t value, int x, int y)
 {
     switch (cover) {
     case COVER_HIDDEN:
@@ -14,21 +40,21 @@ void drawCell(Painter& painter, int32_t cover, int32_t value, int x, int y)
         break;
     case COVER_OPEN:
         if (value == MINE) {
-            painter.setPen(RGB_RED);
+            pen.use(RGB_RED);
             painter.drawEllipse(x + 1, y + 1, 15, 15);
             painter.drawEllipse(x + 3, y + 3, 11, 11);
-            painter.setPen(RGB_WHITE);
         } else if (value > 0) {
-            painter.setPen(RGB_GREEN);
-            painter.drawText(x - 2, y - 2, 17, 17, formatInt(value, 2).view());
-            painter.setPen(RGB_WHITE);
+            pen.use(RGB_GREEN);
+            if (value < int32_t(std::size(COUNT_TEXTS)))
+                painter.drawText(x - 2, y - 2, 17, 17, COUNT_TEXTS[value]);
+            else
+                painter.drawText(x - 2, y - 2, 17, 17, formatInt(value, 2).view());
         }
         break;
     case COVER_FLAGGED:
     case COVER_WRONG_FLAG:
-        painter.setPen(RGB_RED);
+        pen.use(RGB_RED);
         painter.drawText(x + 4, y - 5, 17, 17, cover == COVER_FLAGGED ? "+" : "x");
-        painter.setPen(RGB_WHITE);
         break;
     default:
         break;
@@ -47,9 +73,11 @@ void paint(const MineGame& game, Painter& painter, Random& random)
     painter.drawRect(x0 - 1, y0 - 1, side + 2, side + 2);
     painter.drawRect(x0 - 3, y0 - 3, side + 6, side + 6);
 
+    BoardPen pen(painter);
     for (int32_t c = 0; c < game.boardSize; ++c)
         for (int32_t r = 0; r < game.boardSize; ++r)
-            drawCell(painter, game.cover[c][r], game.values[c][r], x0 + CELL_PITCH * c, y0 + CELL_PITCH * r);
+            drawCell(painter, pen, game.cover[c][r], game.values[c][r], x0 + CELL_PITCH * c, y0 + CELL_PITCH * r);
+    pen.use(RGB_WHITE);
 
     painter.drawRect(x0 + CELL_PITCH * game.cursorColumn, y0 + CELL_PITCH * game.cursorRow, CELL_PITCH, CELL_PITCH);
 
