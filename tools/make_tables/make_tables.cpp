@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "desktop/environment.h"
+#include "tools/make_tables/table_text.h"
 #include "tools/qt_reference/qt_painter.h"
 
 namespace {
@@ -32,16 +33,6 @@ constexpr int FIRST_CHARACTER = 0x20, LAST_CHARACTER = 0x7e;
 constexpr int CHARACTER_COUNT = LAST_CHARACTER - FIRST_CHARACTER + 1;
 constexpr int MAX_LIGATURE = 4;
 constexpr int SMALLEST_CIRCLE = 2, LARGEST_CIRCLE = 32;
-
-struct Run {
-    int row, begin, end;
-};
-
-[[noreturn]] void fail(const std::string& message)
-{
-    std::fprintf(stderr, "pelmora-make-tables: %s\n", message.c_str());
-    std::exit(1);
-}
 
 std::string quoted(const QString& text)
 {
@@ -240,14 +231,6 @@ Font measureFont()
     return font;
 }
 
-std::string characterLiteral(QChar c)
-{
-    const char ch = char(c.unicode());
-    if (ch == '\'' || ch == '\\')
-        return std::string("'\\") + ch + "'";
-    return std::string("'") + ch + "'";
-}
-
 std::string glyphName(const Glyph& g)
 {
     std::string name;
@@ -256,35 +239,6 @@ std::string glyphName(const Glyph& g)
     name.pop_back();
     return name;
 }
-
-void checkRange(int value, int low, int high, const std::string& what)
-{
-    if (value < low || value > high)
-        fail(what + " is " + std::to_string(value) + ", outside " + std::to_string(low) + " .. " + std::to_string(high));
-}
-
-std::string runList(const std::vector<Run>& runs, const std::string& what)
-{
-    std::string out;
-    for (const Run& r : runs) {
-        checkRange(r.row, -128, 127, what);
-        checkRange(r.begin, -128, 127, what);
-        checkRange(r.end, -128, 127, what);
-        out += "{" + std::to_string(r.row) + ", " + std::to_string(r.begin) + ", " + std::to_string(r.end) + "}, ";
-    }
-    if (!out.empty())
-        out.pop_back();
-    return out;
-}
-
-const char* const GENERATED_NOTE =
-    "// Make it again with `cmake --build build --target render-tables`; a test fails when it differs from\n"
-    "// what the generator writes.\n"
-    "#include <iterator>\n"
-    "\n"
-    "#include \"render/tables.h\"\n"
-    "\n"
-    "namespace {\n";
 
 std::string fontSource(const Font& font)
 {
