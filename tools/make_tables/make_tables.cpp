@@ -30,7 +30,6 @@
 namespace {
 
 constexpr int FIRST_CHARACTER = 0x20, LAST_CHARACTER = 0x7e;
-constexpr int CHARACTER_COUNT = LAST_CHARACTER - FIRST_CHARACTER + 1;
 constexpr int MAX_LIGATURE = 4;
 constexpr int SMALLEST_CIRCLE = 2, LARGEST_CIRCLE = 32;
 
