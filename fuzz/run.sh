@@ -30,8 +30,10 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 export LSAN_OPTIONS="suppressions=$top/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-status=0
-for target in fuzz_shell fuzz_background fuzz_replay_script fuzz_catalogue; do
+# One target a core at once: each still runs its whole time on a core of its own.
+jobs=$(nproc 2>/dev/null || echo 1)
+fuzz_one() {
+  target=$1
   work="$build/corpus/$target"
   [ "${PELMORA_FUZZ_KEEP:-0}" = 1 ] || rm -rf "$work"
   mkdir -p "$work" "$build/artifacts"
@@ -40,11 +42,27 @@ for target in fuzz_shell fuzz_background fuzz_replay_script fuzz_catalogue; do
       -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
       "$work" "$top/fuzz/corpus/$target" >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-    echo "$target: ok, $runs runs in ${seconds} s ($(( ${runs:-0} / seconds )) per second), corpus $(ls "$work" | wc -l) files"
+    echo "$target: ok, $runs runs in ${seconds} s ($(( ${runs:-0} / seconds )) per second), corpus $(ls "$work" | wc -l) files" >"$log.result"
   else
-    echo "$target: FAILED (log $log, artifacts in $build/artifacts)"
-    tail -n 40 "$log"
-    status=1
+    { echo "$target: FAILED (log $log, artifacts in $build/artifacts)"; tail -n 40 "$log"; } >"$log.result"
+    return 1
   fi
+}
+status=0
+running=0
+pids=""
+for target in fuzz_shell fuzz_background fuzz_replay_script fuzz_catalogue; do
+  fuzz_one "$target" &
+  pids="$pids $!"
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    for pid in $pids; do wait "$pid" || status=1; done
+    pids=""
+    running=0
+  fi
+done
+for pid in $pids; do wait "$pid" || status=1; done
+for target in fuzz_shell fuzz_background fuzz_replay_script fuzz_catalogue; do
+  cat "$build/$target.log.result"
 done
 exit $status
