@@ -82,7 +82,7 @@ void MyZKbMain::dialogFinished(int result)
 void MyZKbMain::requestRepaint()
 {
     framePending_ = true;
-    if (!renderPosted_) {
+    if (!renderOnReturn_ && !renderPosted_) {
         renderPosted_ = true;
         QCoreApplication::postEvent(this, new QEvent(renderEventType()));
     }
@@ -110,7 +110,7 @@ bool MyZKbMain::event(QEvent* event)
 {
     if (event->type() == renderEventType()) {
         renderPosted_ = false;
-        renderPendingFrame(QRegion());
+        renderPendingFrame(QRegion(), false);
         return true;
     }
     switch (event->type()) {

@@ -72,7 +72,7 @@ private:
     bool touchEvent(QEvent* event);
     void dialogFinished(int result);
     void pauseIfNoWindowActive();
-    void renderPendingFrame(const QRegion& beingPainted);
+    void renderPendingFrame(const QRegion& beingPainted, bool now);
 
     void stopPlaying();
 
@@ -92,6 +92,7 @@ private:
     QTimer longPress_;             // single shot, TOUCH_LONG_PRESS_MS from a finger's touch
     bool framePending_ = true;
     bool renderPosted_ = false; // a render event is on its way
+    bool renderOnReturn_ = false; // a tick is being handled: its frame is rendered when it returns
     // The 100 ms tick. While the shell is quiet it waits for the first tick that may change
     // something (or stands still until input); the clock keeps the ticks' phase.
     QBasicTimer tickTimer_;

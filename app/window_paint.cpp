@@ -81,8 +81,9 @@ WindowPixels MyZKbMain::viewPixels()
 // The picture is rebuilt only when the shell asked, and only the rectangles that changed are
 // scaled into the window's pixels and sent to the screen (those not already being painted); an
 // expose shows the last picture, so the random banner circles follow the game, not the window
-// manager.
-void MyZKbMain::renderPendingFrame(const QRegion& beingPainted)
+// manager. `now`: painted and sent before returning (a tick's frame: no second trip through the
+// event loop for it), else when the event loop comes to it.
+void MyZKbMain::renderPendingFrame(const QRegion& beingPainted, bool now)
 {
     if (!framePending_)
         return;
@@ -91,28 +92,31 @@ void MyZKbMain::renderPendingFrame(const QRegion& beingPainted)
     const PictureChanges changes = frameChanges_.take(*shown_, renderer_->frame());
     if (changes.count == 0)
         return;
+    QRegion dirty;
     if (fitView()) {
-        update();
+        dirty = rect();
+    } else {
+        const PicturePlacement placement = devicePlacement();
+        WindowPixels pixels = viewPixels();
+        const double ratio = devicePixelRatioF();
+        for (int i = 0; i < changes.count; ++i) {
+            upscaleRect(*shown_, placement, changes.rects[i], pixels);
+            const WindowRect r = logicalRectCovering(windowRectOf(placement, changes.rects[i]), ratio);
+            dirty += QRect(r.x, r.y, r.width, r.height) & rect();
+        }
+        dirty -= beingPainted;
+    }
+    if (dirty.isEmpty())
         return;
-    }
-    const PicturePlacement placement = devicePlacement();
-    WindowPixels pixels = viewPixels();
-    const double ratio = devicePixelRatioF();
-    for (int i = 0; i < changes.count; ++i) {
-        upscaleRect(*shown_, placement, changes.rects[i], pixels);
-        const WindowRect r = logicalRectCovering(windowRectOf(placement, changes.rects[i]), ratio);
-        const QRect changed = QRect(r.x, r.y, r.width, r.height) & rect();
-        if (beingPainted.isEmpty())
-            update(changed);
-        else if (const QRegion rest = QRegion(changed).subtracted(beingPainted); !rest.isEmpty())
-            update(rest);
-    }
+    if (now)
+        repaint(dirty);
+    else
+        update(dirty);
 }
-
 void MyZKbMain::paintEvent(QPaintEvent* event)
 {
     // The first expose may come before the frame asked for at start.
-    renderPendingFrame(event->region());
+    renderPendingFrame(event->region(), false);
     fitView();
     QPainter painter(this);
     // Copied in device pixels, block for block: the painter's own scaling to the device is undone.

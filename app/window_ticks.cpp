@@ -17,15 +17,19 @@ void MyZKbMain::timerEvent(QTimerEvent* event)
         tickTimer_.start(TICK_MS, this);
     }
     lastTickAt_ = tickClock_.elapsed();
+    renderOnReturn_ = true;
     if (player_) {
         player_->period(*feed_);
-        if (player_->finished())
-            stopPlaying();
-        return;
+    } else {
+        inTick_ = true;
+        feed_->tick();
+        inTick_ = false;
     }
-    inTick_ = true;
-    feed_->tick();
-    inTick_ = false;
+    renderOnReturn_ = false;
+    if (!quitting_)
+        renderPendingFrame(QRegion(), true);
+    if (player_ && player_->finished())
+        stopPlaying();
 }
 
 // No wake-up for the quiet ticks: the timer waits for the first one after them, or for input.

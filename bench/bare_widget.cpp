@@ -1,12 +1,16 @@
 // The floor of start-up and memory: a bare Qt 6 widget that paints a black picture, as large as
 // pelmora's window at its default scale on the same screen (PELMORA_SCALE as pelmora reads it).
 // With PELMORA_EXIT_AFTER_FIRST_FRAME=1 it prints "first-frame" and exits after its first paint;
-// with PELMORA_BARE_WIDGET_TEXT=1 it also draws one line of text (the cost of the font system).
+// with PELMORA_BARE_WIDGET_TEXT=1 it also draws one line of text (the cost of the font system);
+// with PELMORA_BARE_WIDGET_STEP_MS=N it changes a small square of its picture every N ms and sends
+// only that square (the floor of a running game's step: a wake-up, a few pixels, one repaint).
 #include <QApplication>
+#include <QBasicTimer>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -32,9 +36,30 @@ public:
         exitAfterFirstFrame_ = exitFlag && exitFlag[0] == '1';
         const char* textFlag = std::getenv("PELMORA_BARE_WIDGET_TEXT");
         drawText_ = textFlag && textFlag[0] == '1';
+        const char* step = std::getenv("PELMORA_BARE_WIDGET_STEP_MS");
+        if (step && std::atoi(step) > 0) {
+            stepSide_ = 26 * choice.scale;
+            stepTimer_.start(std::atoi(step), this);
+        }
     }
 
 protected:
+    void timerEvent(QTimerEvent* event) override
+    {
+        if (event->timerId() != stepTimer_.timerId())
+            return QWidget::timerEvent(event);
+        // The square moves one place along the top row each step and changes colour.
+        ++steps_;
+        const int x = (steps_ % 8) * stepSide_;
+        const QRect square(x, 0, stepSide_, stepSide_);
+        {
+            QPainter painter(&picture_);
+            painter.fillRect(square, (steps_ & 1) ? Qt::cyan : Qt::blue);
+        }
+        const qreal ratio = picture_.devicePixelRatio();
+        repaint(QRect(int(x / ratio), 0, int(stepSide_ / ratio) + 1, int(stepSide_ / ratio) + 1));
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -53,6 +78,9 @@ protected:
 
 private:
     QImage picture_;
+    QBasicTimer stepTimer_;
+    int stepSide_ = 0;
+    int steps_ = 0;
     bool exitAfterFirstFrame_ = false;
     bool drawText_ = false;
     bool reported_ = false;

@@ -1,6 +1,6 @@
 #!/bin/sh
 # What the real window costs while nobody plays, beside a bare Qt 6 widget: under Xvfb at scale 1
-# and 2, on the menu, a paused Block game, a running one, Color at its fastest pace, the white light
+# and 2 (and beside it changing a small square twice a second, a running game's floor), on the menu, a paused Block game, a running one, Color at its fastest pace, the white light
 # and a finished Snake game. For each: CPU time of all threads and wake-ups per second (voluntary
 # and involuntary context switches) over SECONDS, from /proc, and the X server's CPU time beside it.
 # Usage: scripts/bench-idle.sh [SECONDS]
@@ -81,6 +81,12 @@ echo "|---|---|---|---|---|"
 for scale in $scales; do
   settle=1
   if wanted "bare widget"; then start "$bare" "$scale"; measure "bare widget" "$scale"; stop_program; fi
+  # The floor of a running game: the bare widget changing a small square twice a second.
+  if wanted "bare widget stepping (0.5 s)"; then
+    export PELMORA_BARE_WIDGET_STEP_MS=500
+    start "$bare" "$scale"; measure "bare widget stepping (0.5 s)" "$scale"; stop_program
+    unset PELMORA_BARE_WIDGET_STEP_MS
+  fi
 
   if wanted "menu"; then start "$game" "$scale"; measure "menu" "$scale"; stop_program; fi
 
