@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-std::string escapeOutputField(std::string_view text)
+std::string escapeOutputField(std::string_view text, bool barEscaped)
 {
     std::string out;
     out.reserve(text.size());
@@ -16,7 +16,7 @@ std::string escapeOutputField(std::string_view text)
         case '\t': out += "\\t"; break;
         case 0x1b: out += "\\e"; break;
         default:
-            if (c < 0x20 || c == 0x7f) {
+            if (c < 0x20 || c == 0x7f || (barEscaped && c == '|')) {
                 char hex[8];
                 std::snprintf(hex, sizeof hex, "\\x%02x", c);
                 out += hex;
@@ -30,5 +30,5 @@ std::string escapeOutputField(std::string_view text)
 
 std::string dialogOutputLine(std::string_view title, std::string_view text)
 {
-    return "dialog " + escapeOutputField(title) + " | " + escapeOutputField(text) + "\n";
+    return "dialog " + escapeOutputField(title, true) + " | " + escapeOutputField(text) + "\n";
 }

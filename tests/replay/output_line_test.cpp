@@ -39,6 +39,8 @@ TEST(OutputLine, ADialogIsOneLineWhateverItsTitleHolds)
     EXPECT_EQ(out.find('\x1b'), std::string::npos);
     EXPECT_EQ(out.substr(out.size() - 20), "\\e]0;x\\x07 | a\\nb\\r\n");
     EXPECT_EQ(dialogOutputLine("T", "x"), "dialog T | x\n");
+    // A bar in the title cannot pass for the separator; the text keeps its bars.
+    EXPECT_EQ(dialogOutputLine("A | B", "C | D"), "dialog A \\x7c B | C | D\n");
 }
 
 } // namespace
