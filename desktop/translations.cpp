@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "desktop/language_choice.h"
+#include "desktop/regular_file.h"
 #include "shell/mo_catalogue.h"
 
 #ifndef PELMORA_INSTALL_LOCALEDIR
@@ -91,36 +92,20 @@ std::string cataloguePath(const std::string& folder, const std::string& language
 }
 
 // The file's bytes, at most MAX_CATALOGUE_BYTES; false with the reason otherwise.
-bool readFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& why)
+bool readCatalogueFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& why)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
+    int error = 0;
+    switch (readRegularFile(path.c_str(), MAX_CATALOGUE_BYTES, bytes, error)) {
+    case FileRead::Whole: return true;
+    case FileRead::Short: why = "shorter than its size"; return false;
+    case FileRead::Missing:
+    case FileRead::CannotOpen:
+    case FileRead::Failed: why = std::strerror(error); return false;
+    case FileRead::Directory:
+    case FileRead::NotRegular: why = "not a plain file"; return false;
+    case FileRead::TooLarge: why = "larger than 4 MiB"; return false;
     }
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (!ok)
-        why = "not a plain file";
-    else if (st.st_size > MAX_CATALOGUE_BYTES)
-        ok = false, why = "larger than 4 MiB";
-    if (ok) {
-        bytes.resize(std::size_t(st.st_size));
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                ok = false;
-                why = n < 0 ? std::strerror(errno) : "shorter than its size";
-                break;
-            }
-            done += std::size_t(n);
-        }
-    }
-    ::close(fd);
-    return ok;
+    return false;
 }
 
 } // namespace
@@ -139,7 +124,7 @@ bool readDesktopCatalogue(const std::string& folder, const std::string& language
     const std::string path = cataloguePath(folder, language);
     std::vector<uint8_t> bytes;
     std::string why;
-    if (!readFile(path, bytes, why)) {
+    if (!readCatalogueFile(path, bytes, why)) {
         std::fprintf(stderr, "%s: cannot read the dialog catalogue %s (%s); dialogs keep their built-in texts\n",
                      programName.c_str(), path.c_str(), why.c_str());
         return false;
