@@ -81,14 +81,22 @@ for w, h in screens:
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
     os.close(write_end)
     try:
-        number = os.read(read_end, 16).decode().strip()
-        os.close(read_end)
+        # Read up to the line's end, and keep the pipe open while the server runs: Xvfb writes the
+        # number and its newline apart, and dies when the second write finds no reader.
+        number = b""
+        while not number.endswith(b"\n"):
+            more = os.read(read_end, 16)
+            if not more:
+                break
+            number += more
+        number = number.decode().strip()
         if not number:
             raise SystemExit("bench-startup: Xvfb did not start")
         measure("xcb", (w, h), {"DISPLAY": f":{number}"})
     finally:
         server.terminate()
         server.wait()
+        os.close(read_end)
 shutil.rmtree(work, ignore_errors=True)
 shutil.rmtree(runtime, ignore_errors=True)
 PY
