@@ -198,7 +198,6 @@
     core._pelmora_start();
     if (testMode) core._pelmora_set_test_mode(1);
     start();
-    window.Pelmora.input.keepAwake();
     // A game kept over a reload goes on where it was, else a shared link's game plays.
     const resumed = window.pelmoraSession.attach({ playScript: scripts.playScript, recording: scripts.recording });
     present();
@@ -206,6 +205,7 @@
     // which only matters once a dialog opens.
     await afterPaint();
     window.Pelmora.layout.showKeys();
+    window.Pelmora.input.keepAwake();
     await window.Pelmora.texts.load(core, testMode);
     if (!resumed) {
       const refused = await scripts.playFromAddress();

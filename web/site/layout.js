@@ -47,9 +47,13 @@
   function room() {
     const style = getComputedStyle(document.body);
     const px = (name) => parseFloat(style[name]) || 0;
+    const root = document.documentElement;
+    // Before its first layout a phone's page can read wider than the screen (its scale not yet
+    // set), and window.innerHeight as tall: the page's own height then, so the first plan is the last.
+    const height = window.innerWidth > root.clientWidth ? root.clientHeight : window.innerHeight;
     return {
-      width: document.documentElement.clientWidth - px("paddingLeft") - px("paddingRight"),
-      height: window.innerHeight - px("paddingTop") - px("paddingBottom"),
+      width: root.clientWidth - px("paddingLeft") - px("paddingRight"),
+      height: height - px("paddingTop") - px("paddingBottom"),
     };
   }
 
