@@ -44,14 +44,36 @@ public:
     std::bitset<PICTURE_HEIGHT> rows;
 
 private:
-    // The box's rows, whichever way round its height goes, and `margin` rows either side.
+    // The box's rows, whichever way round its height goes, and `margin` rows either side. Most calls
+    // fall inside the rows already noted just before (a box and its text, a menu's rows): those
+    // cost a compare; the rest set a few rows one by one, more as one span of bits.
     void note(int y, int h, int64_t margin)
     {
         const int64_t from = std::clamp<int64_t>(std::min<int64_t>(y, int64_t(y) + h) - margin, 0, PICTURE_HEIGHT);
         const int64_t to = std::clamp<int64_t>(std::max<int64_t>(y, int64_t(y) + h) + margin, 0, PICTURE_HEIGHT);
-        for (int64_t row = from; row < to; ++row)
-            rows.set(size_t(row));
+        if (from >= coveredFrom_ && to <= coveredTo_)
+            return;
+        if (to - from <= 16) {
+            for (int64_t row = from; row < to; ++row)
+                rows[size_t(row)] = true;
+        } else {
+            std::bitset<PICTURE_HEIGHT> span;
+            span.set();
+            span >>= size_t(PICTURE_HEIGHT - (to - from));
+            rows |= span << size_t(from);
+        }
+        // The rows known to be set stay one run: joined with this span where they meet.
+        if (from <= coveredTo_ && to >= coveredFrom_) {
+            coveredFrom_ = std::min(coveredFrom_, from);
+            coveredTo_ = std::max(coveredTo_, to);
+        } else {
+            coveredFrom_ = from;
+            coveredTo_ = to;
+        }
     }
 
+    // A run of rows all set in `rows` (empty at first).
+    int64_t coveredFrom_ = 0;
+    int64_t coveredTo_ = 0;
     Painter& out_;
 };

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Serves a folder (the built web site) on 127.0.0.1 only; says where, or why it cannot. A file's
 precompressed copy beside it (FILE.br, FILE.gz) goes out instead, with Content-Encoding, when the
-request accepts that encoding."""
+request accepts that encoding. A file named after its contents (NAME.HASH.EXT, 16 hex digits) may
+be kept by the browser for good; every other one is revalidated at each use."""
 import datetime
 import email.utils
 import http.server
 import os
+import re
 import socketserver
 import sys
 import urllib.parse
@@ -13,6 +15,8 @@ from http import HTTPStatus
 
 # Preferred first: what the build writes beside each site file.
 ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+# The build's names for files after their contents: a new build gives a changed file a new name.
+CONTENT_NAMED = re.compile(r"/[a-z_-]+\.[0-9a-f]{16}\.[a-z]+$")
 
 
 def accepted_encodings(header):
@@ -36,6 +40,8 @@ def accepted_encodings(header):
 class Handler(http.server.SimpleHTTPRequestHandler):
     # Connections kept open between requests, as any static host does.
     protocol_version = "HTTP/1.1"
+    # This answer is a file named after its contents (sent with a lifetime of a year).
+    keep = False
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",
@@ -48,10 +54,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         # Nothing is fetched from any other host.
         self.send_header("Content-Security-Policy",
                          "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self' data: blob:")
-        self.send_header("Cache-Control", "no-cache")
+        # Only a file found is kept; an error answer never is.
+        self.send_header("Cache-Control", "max-age=31536000, immutable" if self.keep else "no-cache")
         super().end_headers()
 
     def send_head(self):
+        self.keep = False
         decoded = urllib.parse.unquote(urllib.parse.urlsplit(self.path).path, errors="replace")
         if any(ord(c) < 0x20 or ord(c) == 0x7f for c in decoded):
             self.send_error(HTTPStatus.BAD_REQUEST, "Control characters in the path")
@@ -69,6 +77,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 if name in accepted and os.path.isfile(path + suffix):
                     encoding, sent = name, path + suffix
                     break
+        self.keep = bool(CONTENT_NAMED.search(decoded))
         if self.not_modified(path):
             self.send_response(HTTPStatus.NOT_MODIFIED)
             self.send_header("Vary", "Accept-Encoding")
@@ -77,6 +86,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         try:
             f = open(sent, "rb")
         except OSError:
+            self.keep = False
             self.send_error(HTTPStatus.NOT_FOUND, "File not found")
             return None
         self.send_response(HTTPStatus.OK)

@@ -5,6 +5,7 @@
 #include <bitset>
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -210,8 +211,10 @@ private:
     static const Picture& blackBackground()
     {
         static const auto black = std::make_unique<Picture>();
-        for (uint32_t& p : black->pixels)
-            p = pixelOf(RGB_BLACK);
+        // The web build's wide fill (web/wide_fill.cpp), not a loop run once by the engine's first,
+        // unoptimised compile.
+        static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+        std::wmemset(reinterpret_cast<wchar_t*>(black->pixels), wchar_t(pixelOf(RGB_BLACK)), std::size(black->pixels));
         return *black;
     }
     // Whether row y of the frame is the canvas's, two pixels a compare (emscripten's memcmp goes

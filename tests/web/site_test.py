@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """The site as served: precompressed copies sent only to requests that accept them, with the same
-headers otherwise and the same bytes once decoded; 400 and 404 for hostile and folder paths; and a
-second build with one byte changed, offered by the notice, replacing the first at once and whole.
+headers otherwise and the same bytes once decoded; files named after their contents kept for good
+and the rest revalidated; 400 and 404 for hostile and folder paths; and a second build with one
+byte changed, offered by the notice, replacing the first at once and whole.
 
 usage: site_test.py SITE"""
 import gzip
+import hashlib
 import http.client
 import json
 import os
@@ -43,23 +45,37 @@ def decoded(encoding, body):
     return body
 
 
+def named(site, plain):
+    """The build's name for a file named after its contents ("page.js": page.HASH.js)."""
+    stem, ext = plain.rsplit(".", 1)
+    found = [f for f in site_version(site)[1] if re.fullmatch(re.escape(stem) + r"\.[0-9a-f]{16}\." + ext, f)]
+    if len(found) != 1:
+        raise Failure(f"the site lists {found} for {plain}")
+    return found[0]
+
+
+KEPT, REVALIDATED = "max-age=31536000, immutable", "no-cache"
+
+
 def compression(site, url):
-    brotli = os.path.isfile(os.path.join(site, "pelmora.wasm.br"))
+    wasm, script, page = "/" + named(site, "pelmora.wasm"), "/" + named(site, "pelmora.js"), "/" + named(site, "page.js")
+    brotli = os.path.isfile(os.path.join(site, wasm[1:] + ".br"))
     best = "br" if brotli else "gzip"
-    # (path, Accept-Encoding, the encoding wanted)
+    # (path, Accept-Encoding, the encoding wanted, Cache-Control)
     cases = [
-        ("/pelmora.wasm", "gzip, deflate, br", best),
-        ("/pelmora.wasm", "gzip", "gzip"),
-        ("/pelmora.js", "br;q=0, gzip;q=0.5", "gzip"),
-        ("/page.js", "gzip;q=0, br;q=0", None),
-        ("/index.html", "identity", None),
-        ("/", "gzip", "gzip"),
-        ("/locale/de.mo", "GZIP", "gzip"),
-        ("/icon-192.png", "gzip, br", None),
-        ("/pelmora.wasm.gz", "gzip", None),
-        ("/sw.js", None, None),
+        (wasm, "gzip, deflate, br", best, KEPT),
+        (wasm, "gzip", "gzip", KEPT),
+        (script, "br;q=0, gzip;q=0.5", "gzip", KEPT),
+        (page, "gzip;q=0, br;q=0", None, KEPT),
+        ("/" + named(site, "pelmora.css"), "gzip", "gzip", KEPT),
+        ("/index.html", "identity", None, REVALIDATED),
+        ("/", "gzip", "gzip", REVALIDATED),
+        ("/locale/de.mo", "GZIP", "gzip", REVALIDATED),
+        ("/icon-192.png", "gzip, br", None, REVALIDATED),
+        (wasm + ".gz", "gzip", None, REVALIDATED),
+        ("/sw.js", None, None, REVALIDATED),
     ]
-    for path, accept, wanted in cases:
+    for path, accept, wanted, cache in cases:
         file = os.path.join(site, path.lstrip("/") or "index.html")
         with open(file, "rb") as f:
             original = f.read()
@@ -69,6 +85,8 @@ def compression(site, url):
             label = f"{method} {path} with Accept-Encoding {accept}"
             if status != 200 or headers.get("Content-Encoding") != wanted:
                 raise Failure(f"{label}: {status}, Content-Encoding {headers.get('Content-Encoding')}, not {wanted}")
+            if headers.get("Cache-Control") != cache:
+                raise Failure(f"{label}: Cache-Control is {headers.get('Cache-Control')}, not {cache}")
             if wanted and headers.get("Vary") != "Accept-Encoding":
                 raise Failure(f"{label}: Vary is {headers.get('Vary')}")
             for name in SAME_HEADERS:
@@ -83,14 +101,16 @@ def compression(site, url):
                 raise Failure(f"{label}: a body came with HEAD")
 
     # Hostile and folder paths: an answer, never a dropped connection or a listing.
+    # Never kept: a missing file may come with the next build.
     for path, wanted in (("/index.html%00.js", 400), ("/%00", 400), ("/app.js%0a", 400), ("/locale/", 404),
-                         ("/locale/%2e%2e/locale/", 404), ("/%ff", 404), ("/nothing.js", 404), ("/locale", 301)):
+                         ("/locale/%2e%2e/locale/", 404), ("/%ff", 404), ("/nothing.js", 404), ("/locale", 301),
+                         ("/page.0123456789abcdef.js", 404)):
         try:
-            status, _, body = request(url, "GET", path, {"Accept-Encoding": "gzip"})
+            status, headers, body = request(url, "GET", path, {"Accept-Encoding": "gzip"})
         except (OSError, http.client.HTTPException) as e:
             raise Failure(f"GET {path}: no answer ({e})")
-        if status != wanted or b"Directory listing" in body:
-            raise Failure(f"GET {path}: {status}, not {wanted}")
+        if status != wanted or b"Directory listing" in body or headers.get("Cache-Control") != REVALIDATED:
+            raise Failure(f"GET {path}: {status}, Cache-Control {headers.get('Cache-Control')}, not {wanted}")
 
 
 def site_version(site):
@@ -99,28 +119,35 @@ def site_version(site):
     return re.search(r'const VERSION = "([^"]+)"', text).group(1), json.loads(re.search(r"const FILES = (\[.*\]);", text).group(1))
 
 
+def rewrite(site, name, text):
+    """A site file written anew, with its gzip copy (and no stale brotli one)."""
+    with open(os.path.join(site, name), "wb") as f:
+        f.write(text)
+    with open(os.path.join(site, name + ".gz"), "wb") as f:
+        f.write(gzip.compress(text, 9, mtime=0))
+    if os.path.exists(os.path.join(site, name + ".br")):
+        os.remove(os.path.join(site, name + ".br"))
+
+
 def rebuild_with_one_byte_changed(site):
-    """What a second build writes: page.js one byte different, its compressed copies and a service
-    worker with a new version."""
-    with open(os.path.join(site, "page.js"), "rb") as f:
+    """What a second build writes: page.js one byte different under its new name (the old one
+    gone), index.html naming it and a service worker with a new version and list."""
+    old = named(site, "page.js")
+    with open(os.path.join(site, old), "rb") as f:
         text = bytearray(f.read())
     at = text.index(b"The page around the game")
     text[at] = ord("t")
-    with open(os.path.join(site, "page.js"), "wb") as f:
-        f.write(text)
-    for suffix in (".gz", ".br"):
-        if os.path.exists(os.path.join(site, "page.js" + suffix)):
-            os.remove(os.path.join(site, "page.js" + suffix))
-    with open(os.path.join(site, "page.js.gz"), "wb") as f:
-        f.write(gzip.compress(bytes(text), 9, mtime=0))
-    old, _ = site_version(site)
-    with open(os.path.join(site, "sw.js")) as f:
-        worker = f.read().replace(old, "pelmora-second-build")
-    with open(os.path.join(site, "sw.js"), "w") as f:
-        f.write(worker)
-    for suffix in (".gz", ".br"):
-        if os.path.exists(os.path.join(site, "sw.js" + suffix)):
-            os.remove(os.path.join(site, "sw.js" + suffix))
+    new = "page." + hashlib.sha256(text).hexdigest()[:16] + ".js"
+    rewrite(site, new, bytes(text))
+    for suffix in ("", ".gz", ".br"):
+        if os.path.exists(os.path.join(site, old + suffix)):
+            os.remove(os.path.join(site, old + suffix))
+    with open(os.path.join(site, "index.html"), "rb") as f:
+        rewrite(site, "index.html", f.read().replace(old.encode(), new.encode()))
+    version, _ = site_version(site)
+    with open(os.path.join(site, "sw.js"), "rb") as f:
+        worker = f.read().replace(version.encode(), b"pelmora-second-build").replace(old.encode(), new.encode())
+    rewrite(site, "sw.js", worker)
 
 
 # In the page: each listed file as the page gets it (through the service worker), in base64.
@@ -158,11 +185,11 @@ def update(browser, site):
         page.goto(url)
         page.wait_for("window.pelmora && window.pelmora.ready")
         page.wait_for("navigator.serviceWorker.controller !== null", 10)
-        first_version, files = site_version(copy)
-        first = on_disk(copy, files)
+        first_version, first_files = site_version(copy)
+        first = on_disk(copy, first_files)
         rebuild_with_one_byte_changed(copy)
-        second_version, _ = site_version(copy)
-        second = on_disk(copy, files)
+        second_version, second_files = site_version(copy)
+        second = on_disk(copy, second_files)
 
         # Opened again: still the first build, whole, with the notice of the second.
         page.evaluate("window.pelmora.ready = false")
@@ -172,7 +199,8 @@ def update(browser, site):
         notice = page.evaluate('document.getElementById("update").textContent')
         if notice != "A new version is readyReload":
             raise Failure(f"the notice says {notice!r}")
-        if served_files(page, files) != first:
+        # The first build's page.js is gone from the server: it comes from the first version's cache.
+        if served_files(page, first_files) != first:
             raise Failure("while the notice shows, the page mixes files of the second build in")
 
         page.evaluate("window.stale = true")
@@ -182,11 +210,11 @@ def update(browser, site):
             raise Failure("the notice is still there after Reload")
         if page.evaluate("caches.keys()") != [second_version]:
             raise Failure(f"caches after Reload: {page.evaluate('caches.keys()')}, not [{second_version}]")
-        got = served_files(page, files)
-        mixed = [f for f in files if got[f] != second[f]]
+        got = served_files(page, second_files)
+        mixed = [f for f in second_files if got[f] != second[f]]
         if mixed:
             raise Failure(f"after Reload these are not the second build's: {mixed}")
-        if second_version == first_version or first["page.js"] == second["page.js"]:
+        if second_version == first_version or first["index.html"] == second["index.html"] or first_files == second_files:
             raise Failure("the second build is not different")
         errors = [e["exceptionDetails"].get("text", "") for e in page.my_events("Runtime.exceptionThrown")]
         if errors:
@@ -213,7 +241,7 @@ def main():
             return 0
         browser = Browser(executable, ["--lang=en-US"])
         update(browser, site)
-        print("ok: compressed responses, 400 and 404; a second build replaces the first whole after the notice")
+        print("ok: compressed responses, named files kept and the rest revalidated, 400 and 404; a second build replaces the first whole after the notice")
         return 0
     except (Failure, CdpError) as e:
         print(f"FAIL: {e}")

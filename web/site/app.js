@@ -181,6 +181,15 @@
     }
   }
 
+  // After the next paint (at once in a hidden page, which paints nothing).
+  function afterPaint() {
+    return new Promise((resolve) => {
+      if (document.hidden) { resolve(); return; }
+      requestAnimationFrame(() => setTimeout(resolve, 0));
+      setTimeout(resolve, 200);
+    });
+  }
+
   // Loading: the module calls onRuntimeInitialized once the wasm is ready.
   window.Module = window.Module || {};
   async function ready() {
@@ -189,11 +198,14 @@
     core._pelmora_start();
     if (testMode) core._pelmora_set_test_mode(1);
     start();
-    window.Pelmora.input.keepAwake();
     // A game kept over a reload goes on where it was, else a shared link's game plays.
     const resumed = window.pelmoraSession.attach({ playScript: scripts.playScript, recording: scripts.recording });
     present();
-    // The first frame is on the canvas; the catalogue only matters once a dialog opens.
+    // The first frame is on the canvas: the keys' labels once it is shown, then the catalogue,
+    // which only matters once a dialog opens.
+    await afterPaint();
+    window.Pelmora.layout.showKeys();
+    window.Pelmora.input.keepAwake();
     await window.Pelmora.texts.load(core, testMode);
     if (!resumed) {
       const refused = await scripts.playFromAddress();

@@ -47,9 +47,13 @@
   function room() {
     const style = getComputedStyle(document.body);
     const px = (name) => parseFloat(style[name]) || 0;
+    const root = document.documentElement;
+    // Before its first layout a phone's page can read wider than the screen (its scale not yet
+    // set), and window.innerHeight as tall: the page's own height then, so the first plan is the last.
+    const height = window.innerWidth > root.clientWidth ? root.clientHeight : window.innerHeight;
     return {
-      width: document.documentElement.clientWidth - px("paddingLeft") - px("paddingRight"),
-      height: window.innerHeight - px("paddingTop") - px("paddingBottom"),
+      width: root.clientWidth - px("paddingLeft") - px("paddingRight"),
+      height: height - px("paddingTop") - px("paddingBottom"),
     };
   }
 
@@ -85,8 +89,12 @@
       keyWidth = clamp((width - pw - 8 * GAP) / 6, MIN_KEY, maxWidth);
       keyHeight = clamp((height - 7 * GAP) / 6, MIN_KEY, maxHeight);
     }
-    return { name, portrait, k, pw, ph, keyWidth, keyHeight, ratio };
+    return { name, portrait, k, pw, ph, keyWidth, keyHeight, ratio, width, height };
   }
+
+  // The same plan for the same room: nothing to lay out again (the load's resize and
+  // ResizeObserver calls, before the first frame is shown).
+  const samePlan = (a, b) => !!a && !!b && Object.keys(a).every((name) => a[name] === b[name]);
 
   function apply(p) {
     const rows = LAYOUTS[p.name];
@@ -120,7 +128,9 @@
 
   // A label wider than its key is set smaller until it fits (long words in some languages). All
   // sizes are cleared before any is measured: one layout for the keys that fit, not one a key.
+  // The keys' labels are neither laid out nor measured until the first frame is shown.
   function shrinkLabels() {
+    if (!keysShown) return;
     for (const key of keys) key.style.fontSize = "";
     const over = (key) => key.scrollWidth > key.clientWidth || key.scrollHeight > key.clientHeight;
     const tooWide = keys.filter((key) => !key.classList.contains("off") && !key.hidden && over(key));
@@ -133,14 +143,27 @@
     }
   }
 
-  function fit() { apply(plan()); }
+  function fit() {
+    const p = plan();
+    if (!samePlan(p, Pelmora.layout.current)) apply(p);
+  }
+
+  // The keys come once the first frame is on the screen: until then their labels cost no layout
+  // (pelmora.css), so the picture is shown first; their boxes are in place from the start.
+  let keysShown = false;
+  function showKeys() {
+    if (keysShown) return;
+    keysShown = true;
+    device.classList.add("keys-shown");
+    shrinkLabels();
+  }
 
   function setMore(open) {
     moreOpen = open;
     const more = document.getElementById("more");
     more.setAttribute("aria-expanded", String(open));
     more.classList.toggle("down", open);
-    fit();
+    apply(plan());
   }
 
   window.addEventListener("resize", fit);
@@ -158,6 +181,8 @@
     watch();
   }
 
-  Pelmora.layout = { fit, setMore, current: null };
+  Pelmora.layout = { fit, setMore, showKeys, current: null };
   fit();
+  // Should the first frame never come (no module), the keys all the same.
+  setTimeout(showKeys, 3000);
 })();
