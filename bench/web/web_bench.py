@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The page against the floor page in headless chromium, alternated in one run: first frame cold
 (no cache, no service worker) and warm (the browser's cache), a frame's cost through the test hook
-against pelmora-replay's for the same script, and the bytes a cold load puts on the wire.
+against pelmora-replay's for the same script, and the bytes a cold load puts on the wire. Beside
+them, first frames of the core alone (bench/web/core.html: the site's module and one canvas).
 
 usage: web_bench.py SITE PELMORA_REPLAY RUNS [EARLIER_SITE]
 An earlier build's site, when given, is measured beside the others in the same run."""
@@ -80,14 +81,23 @@ def main():
     work = tempfile.mkdtemp(prefix="pelmora-bench-site-")
     folder = os.path.join(work, "site")
     shutil.copytree(site, folder)
-    for f in ("floor.html", "floor.js"):
+    for f in ("floor.html", "floor.js", "core.js"):
         shutil.copy(os.path.join(HERE, f), folder)
+    # The core-alone page loads the site's own module, under the names index.html gives it.
+    with open(os.path.join(site, "index.html")) as f:
+        index = f.read()
+    with open(os.path.join(HERE, "core.html")) as f:
+        core_page = f.read()
+    core_page = core_page.replace("@WASM@", re.search(r'href="(pelmora\.[0-9a-f]+\.wasm)"', index).group(1))
+    core_page = core_page.replace("@JS@", re.search(r'src="(pelmora\.[0-9a-f]+\.js)"', index).group(1))
+    with open(os.path.join(folder, "core.html"), "w") as f:
+        f.write(core_page)
     if earlier:
         shutil.copytree(earlier, os.path.join(folder, "earlier"))
     server, url = serve(folder)
     browser = Browser(executable, ["--lang=en-US"])
     try:
-        pages = {"page": url, "floor": url + "floor.html"}
+        pages = {"page": url, "floor": url + "floor.html", "core alone": url + "core.html"}
         if earlier:
             pages["earlier build"] = url + "earlier/"
         times = {(name, kind): [] for name in pages for kind in ("cold", "warm")}
@@ -120,6 +130,10 @@ def main():
                 e = med[("earlier build", kind)]
                 row += f" {e:.0f} ms | {e / f:.2f}x |"
             print(row)
+        for kind in ("cold", "warm"):
+            c, f = med[("core alone", kind)], med[("floor", kind)]
+            print(f"| first frame, {kind}, the core alone (bench/web/core.html) | {c:.0f} ms | {f:.0f} ms | {c / f:.2f}x |"
+                  + (" | |" if earlier else ""))
         pf, nf = statistics.median(frames["page"]) / 3500, statistics.median(frames["native"]) / 3500
         row = f"| a menu frame (3 500 through the test hook / pelmora-replay) | {pf * 1000:.1f} us | {nf * 1000:.1f} us native | {pf / nf:.2f}x |"
         if earlier:
