@@ -53,6 +53,39 @@ public:
     }
     void addText(Rgb colour, int x, int y, int w, int h, std::string_view text);
 
+    // Whether every call of the frame was kept (the record did not run out of room).
+    bool whole() const { return whole_; }
+    int count() const { return count_; }
+    const Call& call(int i) const { return calls_[i]; }
+    std::string_view textOf(const Call& c) const { return {text_ + c.textStart, c.textLength}; }
+    // Whether the two calls draw the same pixels, whatever their colours (kind, box and text).
+    bool sameShape(const Call& a, const PaintRecord& other, const Call& b) const
+    {
+        // The box as two words, then the text's length; a short text byte by byte.
+        uint64_t boxA[2], boxB[2];
+        std::memcpy(boxA, &a.x, sizeof boxA);
+        std::memcpy(boxB, &b.x, sizeof boxB);
+        if (a.kind != b.kind || ((boxA[0] ^ boxB[0]) | (boxA[1] ^ boxB[1])) != 0 || a.textLength != b.textLength)
+            return false;
+        const char* textA = text_ + a.textStart;
+        const char* textB = other.text_ + b.textStart;
+        if (a.textLength > 8)
+            return std::memcmp(textA, textB, a.textLength) == 0;
+        for (uint32_t i = 0; i < a.textLength; ++i)
+            if (textA[i] != textB[i])
+                return false;
+        return true;
+    }
+    // Whether the two records hold the same calls with the same colours and texts, in the same order.
+    bool sameCalls(const PaintRecord& other) const
+    {
+        return count_ == other.count_ && textUsed_ == other.textUsed_ &&
+               std::memcmp(calls_, other.calls_, sizeof(Call) * size_t(count_)) == 0 &&
+               std::memcmp(text_, other.text_, textUsed_) == 0;
+    }
+    // Becomes a copy of `other` (only the calls and text it holds are copied).
+    void copyFrom(const PaintRecord& other);
+
     // Marks in `spans` every pixel where a frame drawn by `now` may differ from one drawn by
     // `before` over the same background (all of them when either was not kept whole).
     friend void addDifferences(const PaintRecord& before, const PaintRecord& now, RowSpans& spans);

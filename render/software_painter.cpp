@@ -135,6 +135,11 @@ constexpr int64_t GLYPH_LEFT_REACH = 16;
 
 } // namespace
 
+SoftwarePainter::Area SoftwarePainter::visiblePartOf(int64_t x, int64_t y, int64_t w, int64_t h)
+{
+    return visiblePart(x, y, w, h);
+}
+
 void SoftwarePainter::setPen(Rgb colour)
 {
     pen_ = pixelOf(colour);
@@ -289,11 +294,10 @@ void SoftwarePainter::drawRunsInside(const PlacedRun* runs, int count, int64_t o
             fillPixels(line, width, pen);
             continue;
         }
+        // One to three pixels in three stores without a test: 0 0 0, 0 1 1 or 0 2 1.
         line[0] = pen;
-        if (width > 1)
-            line[1] = pen;
-        if (width > 2)
-            line[2] = pen;
+        line[width - 1] = pen;
+        line[width >> 1] = pen;
     }
 }
 
@@ -339,6 +343,8 @@ void SoftwarePainter::drawText(int x, int y, int w, int h, std::string_view utf8
     if (holding_)
         writeHeld();
     if (w <= 0 || h <= 0)
+        return;
+    if (utf8.size() <= 2 && drawShortText(x, y, w, h, utf8))
         return;
     const FontTables& t = fontTables();
     // One pass lays the text out, keeping the glyphs of all but very long texts; the laid-out
@@ -396,4 +402,33 @@ void SoftwarePainter::drawText(int x, int y, int w, int h, std::string_view utf8
     for (GlyphCursor cursor(utf8); cursor.next(glyph);)
         if (!draw(glyph.glyph, glyph.x))
             return;
+}
+
+bool SoftwarePainter::drawShortText(int x, int y, int w, int h, std::string_view utf8)
+{
+    const FontTables& t = fontTables();
+    if (utf8.empty() || !isPlainCharacter(t, utf8[0]))
+        return false;
+    const int first = utf8[0] - ' ';
+    int last = first;
+    int64_t lastX = 0;
+    if (utf8.size() == 2) {
+        if (!isPlainCharacter(t, utf8[1]))
+            return false;
+        last = utf8[1] - ' ';
+        lastX = advanceBetween(t, first, last);
+    }
+    // Clipped to the box (the line does not fit in it), or reaching past the picture: the general path.
+    const RunReach& reach = t.reach;
+    if (lastX + t.glyphs[last].lineWidth > w || t.lineHeight > h || x + reach.left < 0 || x + lastX + reach.right > Picture::width ||
+        y + reach.firstRow < 0 || y + reach.lastRow >= Picture::height)
+        return false;
+    const int64_t origin = int64_t(y) * Picture::width + x;
+    const GlyphEntry& a = t.glyphs[first];
+    drawRunsInside(t.placedRuns + a.firstRun, a.runCount, origin);
+    if (utf8.size() == 2) {
+        const GlyphEntry& b = t.glyphs[last];
+        drawRunsInside(t.placedRuns + b.firstRun, b.runCount, origin + lastX);
+    }
+    return true;
 }
