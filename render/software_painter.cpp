@@ -294,10 +294,11 @@ void SoftwarePainter::drawRunsInside(const PlacedRun* runs, int count, int64_t o
             fillPixels(line, width, pen);
             continue;
         }
-        // One to three pixels in three stores without a test: 0 0 0, 0 1 1 or 0 2 1.
         line[0] = pen;
-        line[width - 1] = pen;
-        line[width >> 1] = pen;
+        if (width > 1)
+            line[1] = pen;
+        if (width > 2)
+            line[2] = pen;
     }
 }
 
