@@ -217,12 +217,22 @@ void SoftwarePainter::fillRect(int x, int y, int w, int h, Rgb colour)
     }
     if (w <= 0 || h <= 0)
         return;
-    if (holdable(x, y, w, h)) {
-        held_ = {x, y, w, h, pixelOf(colour), false};
-        holding_ = true;
+    const uint32_t value = pixelOf(colour);
+    if (x >= 0 && y >= 0 && x <= Picture::width - w && y <= Picture::height - h) {
+        // Wholly inside (cells, blocks, strips): no clamping, a cell's width straight to its stores.
+        if (holdable(x, y, w, h)) {
+            held_ = {x, y, w, h, value, false};
+            holding_ = true;
+            return;
+        }
+        if (w >= 4 && w <= 16 && w != Picture::width) {
+            fillNarrowRows(picture_.row(y) + x, h, w, value);
+            return;
+        }
+        fill(Area{x, y, x + w, y + h}, value);
         return;
     }
-    fill(visiblePart(x, y, w, h), pixelOf(colour));
+    fill(visiblePart(x, y, w, h), value);
 }
 
 void SoftwarePainter::drawRect(int x, int y, int w, int h)
@@ -279,27 +289,27 @@ void SoftwarePainter::drawRuns(const TableRun* runs, int count, int64_t x, int64
     }
 }
 
-void SoftwarePainter::drawRunsInside(const PlacedRun* runs, int count, int64_t origin)
+void SoftwarePainter::drawRunsInside(const PlacedRuns& placed, int firstRun, int runCount, int64_t origin)
 {
     // In locals: a store into the picture could otherwise be the pen or the picture's address.
     // The origin itself may lie before the picture (a text's box above its first row): only
     // origin + offset, inside the picture, is ever an address.
     uint32_t* const pixels = picture_.pixels;
     const uint32_t pen = pen_;
-    for (int i = 0; i < count; ++i) {
-        const PlacedRun run = runs[i];
-        uint32_t* line = pixels + (origin + run.offset);
-        const int width = run.width;
-        if (width >= 4) {
-            fillPixels(line, width, pen);
-            continue;
-        }
-        line[0] = pen;
-        if (width > 1)
-            line[1] = pen;
-        if (width > 2)
-            line[2] = pen;
+    const int16_t* pixel = placed.pixels + placed.pixelStart[firstRun];
+    const int16_t* const pixelEnd = placed.pixels + placed.pixelStart[firstRun + runCount];
+    for (; pixelEnd - pixel >= 4; pixel += 4) {
+        pixels[origin + pixel[0]] = pen;
+        pixels[origin + pixel[1]] = pen;
+        pixels[origin + pixel[2]] = pen;
+        pixels[origin + pixel[3]] = pen;
     }
+    for (; pixel < pixelEnd; ++pixel)
+        pixels[origin + *pixel] = pen;
+    const PlacedRun* run = placed.wide + placed.wideStart[firstRun];
+    const PlacedRun* const runEnd = placed.wide + placed.wideStart[firstRun + runCount];
+    for (; run < runEnd; ++run)
+        fillPixels(pixels + (origin + run->offset), run->width, pen);
 }
 
 void SoftwarePainter::drawEllipse(int x, int y, int w, int h)
@@ -321,7 +331,7 @@ void SoftwarePainter::drawEllipse(int x, int y, int w, int h)
         const EllipseTables& t = ellipseTables();
         // A table outline stays inside its box: when the whole box shows, nothing needs clipping.
         if (visible.left == x && visible.top == y && visible.right - x == w && visible.bottom - y == h)
-            drawRunsInside(t.placedRuns + e->firstRun, e->runCount, int64_t(y) * Picture::width + x);
+            drawRunsInside(t.placedRuns, e->firstRun, e->runCount, int64_t(y) * Picture::width + x);
         else
             drawRuns(t.runs + e->firstRun, e->runCount, x, y, visible);
         return;
@@ -391,7 +401,7 @@ void SoftwarePainter::drawText(int x, int y, int w, int h, std::string_view utf8
             y + reach.firstRow >= clip.top && y + reach.lastRow < clip.bottom) {
             for (int i = 0; i < keptCount; ++i) {
                 const GlyphEntry& entry = t.glyphs[kept[i].glyph];
-                drawRunsInside(t.placedRuns + entry.firstRun, entry.runCount, int64_t(y) * Picture::width + x + kept[i].x);
+                drawRunsInside(t.placedRuns, entry.firstRun, entry.runCount, int64_t(y) * Picture::width + x + kept[i].x);
             }
             return;
         }
@@ -425,11 +435,14 @@ bool SoftwarePainter::drawShortText(int x, int y, int w, int h, std::string_view
         y + reach.firstRow < 0 || y + reach.lastRow >= Picture::height)
         return false;
     const int64_t origin = int64_t(y) * Picture::width + x;
+    // A space (a count's padding) has no runs.
     const GlyphEntry& a = t.glyphs[first];
-    drawRunsInside(t.placedRuns + a.firstRun, a.runCount, origin);
+    if (a.runCount > 0)
+        drawRunsInside(t.placedRuns, a.firstRun, a.runCount, origin);
     if (utf8.size() == 2) {
         const GlyphEntry& b = t.glyphs[last];
-        drawRunsInside(t.placedRuns + b.firstRun, b.runCount, origin + lastX);
+        if (b.runCount > 0)
+            drawRunsInside(t.placedRuns, b.firstRun, b.runCount, origin + lastX);
     }
     return true;
 }

@@ -63,9 +63,9 @@ private:
     void fill(const Area& area, uint32_t value);
     // Writes runs in the pen colour with the box's top-left corner at (x, y), only inside `clip`.
     void drawRuns(const TableRun* runs, int count, int64_t x, int64_t y, const Area& clip);
-    // The same for runs known to lie inside the picture, with the box's top-left corner at pixel
-    // index `origin` (y * width + x).
-    void drawRunsInside(const PlacedRun* runs, int count, int64_t origin);
+    // The same for the runs [firstRun, firstRun + runCount) of a table, known to lie inside the
+    // picture, with the box's top-left corner at pixel index `origin` (y * width + x).
+    void drawRunsInside(const PlacedRuns& placed, int firstRun, int runCount, int64_t origin);
     // A text of one or two plain glyphs (a count, a mark) laid out and drawn straight from the
     // tables when it fits its box and lies wholly inside the picture; false, with nothing drawn,
     // for any other text.
