@@ -27,50 +27,62 @@ public:
         if (passedOn_)
             out_.setPen(colour);
     }
+    // Each call is kept while there is room; the straight path is a function of its own, so that
+    // keeping saves no registers.
     void drawRect(int x, int y, int w, int h) override
     {
-        if (!passedOn_ && kept(PaintRecord::Kind::Rect, pen_, x, y, w, h))
+        if (!passedOn_ && record_.add(PaintRecord::Kind::Rect, pen_, x, y, w, h))
             return;
-        out_.drawRect(x, y, w, h);
+        drawRectStraight(x, y, w, h);
     }
     void fillRect(int x, int y, int w, int h, Rgb colour) override
     {
-        if (!passedOn_ && kept(PaintRecord::Kind::Fill, colour, x, y, w, h))
+        if (!passedOn_ && record_.add(PaintRecord::Kind::Fill, colour, x, y, w, h))
             return;
-        out_.fillRect(x, y, w, h, colour);
+        fillRectStraight(x, y, w, h, colour);
     }
     void drawEllipse(int x, int y, int w, int h) override
     {
-        if (!passedOn_ && kept(PaintRecord::Kind::Ellipse, pen_, x, y, w, h))
+        if (!passedOn_ && record_.add(PaintRecord::Kind::Ellipse, pen_, x, y, w, h))
             return;
-        out_.drawEllipse(x, y, w, h);
+        drawEllipseStraight(x, y, w, h);
     }
     void drawText(int x, int y, int w, int h, std::string_view utf8) override
     {
-        if (!passedOn_) {
-            record_.addText(pen_, x, y, w, h, utf8);
-            if (record_.whole())
-                return;
-            passOn();
-        }
-        out_.drawText(x, y, w, h, utf8);
+        if (!passedOn_ && record_.addText(pen_, x, y, w, h, utf8))
+            return;
+        drawTextStraight(x, y, w, h, utf8);
     }
 
 private:
-    bool kept(PaintRecord::Kind kind, Rgb colour, int x, int y, int w, int h)
-    {
-        record_.add(kind, colour, x, y, w, h);
-        if (record_.whole())
-            return true;
-        passOn();
-        return false;
-    }
     // The call just refused is not in the record: it is drawn straight, after the kept ones.
     void passOn()
     {
+        if (passedOn_)
+            return;
         passedOn_ = true;
         drawKept_(context_);
         out_.setPen(pen_);
+    }
+    [[gnu::noinline]] void drawRectStraight(int x, int y, int w, int h)
+    {
+        passOn();
+        out_.drawRect(x, y, w, h);
+    }
+    [[gnu::noinline]] void fillRectStraight(int x, int y, int w, int h, Rgb colour)
+    {
+        passOn();
+        out_.fillRect(x, y, w, h, colour);
+    }
+    [[gnu::noinline]] void drawEllipseStraight(int x, int y, int w, int h)
+    {
+        passOn();
+        out_.drawEllipse(x, y, w, h);
+    }
+    [[gnu::noinline]] void drawTextStraight(int x, int y, int w, int h, std::string_view utf8)
+    {
+        passOn();
+        out_.drawText(x, y, w, h, utf8);
     }
 
     PaintRecord& record_;

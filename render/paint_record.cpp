@@ -45,22 +45,6 @@ void PaintRecord::start()
     whole_ = true;
 }
 
-void PaintRecord::addText(Rgb colour, int x, int y, int w, int h, std::string_view text)
-{
-    if (count_ == MAX_CALLS || text.size() > MAX_TEXT - textUsed_) {
-        whole_ = false;
-        return;
-    }
-    // Most texts are a few characters (a count, a mark): copied without a call.
-    if (text.size() <= 8)
-        for (size_t i = 0; i < text.size(); ++i)
-            text_[textUsed_ + i] = text[i];
-    else
-        std::memcpy(text_ + textUsed_, text.data(), text.size());
-    calls_[count_++] = {Kind::Text, colour, x, y, w, h, uint32_t(text.size()), textUsed_};
-    textUsed_ += uint32_t(text.size());
-}
-
 void PaintRecord::copyFrom(const PaintRecord& other)
 {
     std::memcpy(calls_, other.calls_, sizeof(Call) * size_t(other.count_));

@@ -44,14 +44,34 @@ public:
 
     // Empty again, ready for a frame; a record never filled (or full) compares as wholly changed.
     void start();
-    void add(Kind kind, Rgb colour, int x, int y, int w, int h)
+    // Each keeps the call, or (no room left) marks the record not whole; true when it was kept.
+    bool add(Kind kind, Rgb colour, int x, int y, int w, int h)
     {
-        if (count_ < MAX_CALLS)
-            calls_[count_++] = {kind, colour, x, y, w, h, 0, 0};
-        else
+        if (count_ == MAX_CALLS) {
             whole_ = false;
+            return false;
+        }
+        calls_[count_++] = {kind, colour, x, y, w, h, 0, 0};
+        return true;
     }
-    void addText(Rgb colour, int x, int y, int w, int h, std::string_view text);
+    bool addText(Rgb colour, int x, int y, int w, int h, std::string_view text)
+    {
+        const size_t size = text.size();
+        if (count_ == MAX_CALLS || size > MAX_TEXT - textUsed_) {
+            whole_ = false;
+            return false;
+        }
+        // Most texts are a few characters (a count, a mark): copied without a call.
+        char* to = text_ + textUsed_;
+        if (size <= 4)
+            for (size_t i = 0; i < size; ++i)
+                to[i] = text[i];
+        else
+            std::memcpy(to, text.data(), size);
+        calls_[count_++] = {Kind::Text, colour, x, y, w, h, uint32_t(size), textUsed_};
+        textUsed_ += uint32_t(size);
+        return true;
+    }
 
     // Whether every call of the frame was kept (the record did not run out of room).
     bool whole() const { return whole_; }

@@ -357,6 +357,11 @@ void SoftwarePainter::drawText(int x, int y, int w, int h, std::string_view utf8
         return;
     if (utf8.size() <= 2 && drawShortText(x, y, w, h, utf8))
         return;
+    drawTextInGeneral(x, y, w, h, utf8);
+}
+
+void SoftwarePainter::drawTextInGeneral(int x, int y, int w, int h, std::string_view utf8)
+{
     const FontTables& t = fontTables();
     // One pass lays the text out, keeping the glyphs of all but very long texts; the laid-out
     // width then decides the clip: like QPainter, a text is clipped to its box only when its

@@ -61,6 +61,9 @@ public:
 private:
     static Area visiblePartOf(int64_t x, int64_t y, int64_t w, int64_t h);
     void fill(const Area& area, uint32_t value);
+    // drawText past the short texts, in a function of its own: its glyph array and registers are
+    // then not set up for every count and mark.
+    [[gnu::noinline]] void drawTextInGeneral(int x, int y, int w, int h, std::string_view utf8);
     // Writes runs in the pen colour with the box's top-left corner at (x, y), only inside `clip`.
     void drawRuns(const TableRun* runs, int count, int64_t x, int64_t y, const Area& clip);
     // The same for the runs [firstRun, firstRun + runCount) of a table, known to lie inside the
