@@ -12,7 +12,7 @@ namespace {
 
 // What restoring the calls of `before` not repeated may cost, a fill or outline counting 1 and an
 // ellipse or text 2 (their restore is a drawing again): past it the whole costs less.
-constexpr int MAX_RESTORE_COST = 16;
+constexpr int MAX_RESTORE_COST = 40;
 // How far ahead each frame's calls are searched for the other's at a difference.
 constexpr int LOOK_AHEAD = 16;
 
@@ -113,7 +113,8 @@ bool restoreWhereNotRedrawn(Picture& frame, const FrameBackground& background, c
         restoreCall(frame, background, before, call);
         return true;
     };
-    int i = 0, j = 0;
+    // The calls both frames begin with (a screen's fixed part) are skipped at once.
+    int i = before.commonStart(now), j = i;
     const int beforeCount = before.count(), nowCount = now.count();
     while (i < beforeCount && j < nowCount) {
         if (before.sameShape(before.call(i), now, now.call(j))) {
@@ -132,6 +133,9 @@ bool restoreWhereNotRedrawn(Picture& frame, const FrameBackground& background, c
                     return false;
             continue;
         }
+        // Both frames end with as many calls, all changed (the banner's circles drawn last).
+        if (i + changed == beforeCount && j + changed == nowCount)
+            break;
         // Calls added or dropped (a piece landing, a line of text appearing).
         bool resumed = false;
         for (int k = 1; k <= LOOK_AHEAD && !resumed; ++k) {

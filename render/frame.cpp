@@ -8,40 +8,6 @@
 #include "render/deferring_painter.h"
 #include "render/software_painter.h"
 
-namespace {
-
-// Draws the kept calls in order, each with its pen (the painter starts with a black one).
-void drawCalls(const PaintRecord& record, SoftwarePainter& painter)
-{
-    Rgb pen = RGB_BLACK;
-    for (int i = 0, count = record.count(); i < count; ++i) {
-        const PaintRecord::Call& c = record.call(i);
-        if (c.kind == PaintRecord::Kind::Fill) {
-            painter.fillRect(c.x, c.y, c.w, c.h, c.colour);
-            continue;
-        }
-        if (!(c.colour == pen)) {
-            pen = c.colour;
-            painter.setPen(pen);
-        }
-        switch (c.kind) {
-        case PaintRecord::Kind::Rect:
-            painter.drawRect(c.x, c.y, c.w, c.h);
-            break;
-        case PaintRecord::Kind::Ellipse:
-            painter.drawEllipse(c.x, c.y, c.w, c.h);
-            break;
-        case PaintRecord::Kind::Text:
-            painter.drawText(c.x, c.y, c.w, c.h, record.textOf(c));
-            break;
-        case PaintRecord::Kind::Fill:
-            break;
-        }
-    }
-}
-
-} // namespace
-
 FrameRenderer::FrameRenderer(const Picture& background)
     : background_(std::make_unique<Picture>(background)), frame_(std::make_unique<Picture>(background)),
       last_(std::make_unique<PaintRecord>()), next_(std::make_unique<PaintRecord>())
@@ -59,7 +25,7 @@ void FrameRenderer::drawKept(void* context)
 {
     auto& self = *static_cast<FrameRenderer*>(context);
     restoreWholeBackground(*self.frame_, {*self.background_, self.uniformBackground_, self.backgroundPixel_});
-    drawCalls(*self.drawing_, *self.painter_);
+    self.painter_->drawCalls(*self.drawing_);
 }
 
 void FrameRenderer::render(PaintFunction paint, PaintRecord* record)
@@ -86,7 +52,7 @@ void FrameRenderer::render(PaintFunction paint, PaintRecord* record)
                 restoreWholeBackground(*frame_, background);
                 restless_ = true;
             }
-            drawCalls(now, painter);
+            painter.drawCalls(now);
         }
     }
     painter.finish();

@@ -34,7 +34,7 @@ public:
         Rgb colour;
         int32_t x, y, w, h;
         uint32_t textLength;
-        uint32_t textStart;
+        uint32_t textStart; // for a call other than a text, the length of the texts before it
     };
     static constexpr size_t SHAPE_BYTES = offsetof(Call, textLength) + sizeof(uint32_t);
     static constexpr int MAX_CALLS = 1024;
@@ -51,7 +51,8 @@ public:
             whole_ = false;
             return false;
         }
-        calls_[count_++] = {kind, colour, x, y, w, h, 0, 0};
+        // textStart: where the texts kept so far end (a text's own start), so that every call tells it.
+        calls_[count_++] = {kind, colour, x, y, w, h, 0, textUsed_};
         return true;
     }
     bool addText(Rgb colour, int x, int y, int w, int h, std::string_view text)
@@ -103,6 +104,8 @@ public:
                std::memcmp(calls_, other.calls_, sizeof(Call) * size_t(count_)) == 0 &&
                std::memcmp(text_, other.text_, textUsed_) == 0;
     }
+    // How many calls from the first the two records hold alike, colours and texts included.
+    int commonStart(const PaintRecord& other) const;
     // Becomes a copy of `other` (only the calls and text it holds are copied).
     void copyFrom(const PaintRecord& other);
 

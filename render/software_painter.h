@@ -39,6 +39,8 @@ public:
         if (record_)
             record_->start();
     }
+    // Draws the calls of `record` in order, each with the pen it names, as the calls themselves would.
+    void drawCalls(const PaintRecord& record);
     void setPen(Rgb colour) override;
     // The pen, or a fill, as a picture's pixel value (the frame renderer setting back a background
     // of one colour, which in the web build's byte order need not be any Rgb's pixelOf).
