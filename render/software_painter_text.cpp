@@ -106,20 +106,21 @@ bool SoftwarePainter::drawShortText(int x, int y, int w, int h, std::string_view
         last = utf8[1] - ' ';
         lastX = advanceBetween(t, first, last);
     }
-    // Clipped to the box (the line does not fit in it), or reaching past the picture: the general path.
+    // Clipped to the box (the line does not fit in it), or reaching past the picture: the general
+    // path. Only glyphs with pixels count for the reach (a count's padding space has none).
+    const GlyphEntry& a = t.glyphs[first];
+    const GlyphEntry& b = t.glyphs[last];
+    const bool secondInked = utf8.size() == 2 && b.runCount > 0;
+    const int64_t leftPen = a.runCount > 0 ? 0 : lastX;
+    const int64_t rightPen = secondInked ? lastX : 0;
     const RunReach& reach = t.reach;
-    if (lastX + t.glyphs[last].lineWidth > w || t.lineHeight > h || x + reach.left < 0 || x + lastX + reach.right > Picture::width ||
+    if (lastX + b.lineWidth > w || t.lineHeight > h || x + leftPen + reach.left < 0 || x + rightPen + reach.right > Picture::width ||
         y + reach.firstRow < 0 || y + reach.lastRow >= Picture::height)
         return false;
     const int64_t origin = int64_t(y) * Picture::width + x;
-    // A space (a count's padding) has no runs.
-    const GlyphEntry& a = t.glyphs[first];
     if (a.runCount > 0)
         drawRunsInside(t.placedRuns, a.firstRun, a.runCount, origin);
-    if (utf8.size() == 2) {
-        const GlyphEntry& b = t.glyphs[last];
-        if (b.runCount > 0)
-            drawRunsInside(t.placedRuns, b.firstRun, b.runCount, origin + lastX);
-    }
+    if (secondInked)
+        drawRunsInside(t.placedRuns, b.firstRun, b.runCount, origin + lastX);
     return true;
 }

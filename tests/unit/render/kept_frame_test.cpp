@@ -1,8 +1,9 @@
 // The frame renderer keeps its last frame and sets back only what that frame drew: every frame of a
 // random sequence (calls repeated, changed in place, added, dropped, coloured anew, beyond the
 // picture, more than a record keeps, a screen at rest and one that keeps changing) is the frame a
-// fresh renderer draws, over a picture background and over a one-colour one, with and without a
-// record for the caller, and the caller's record holds the frame's calls.
+// plain painter draws straight over the background, over a picture background and over a
+// one-colour one, with and without a record for the caller, and the caller's record holds the
+// frame's calls.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -14,6 +15,7 @@
 
 #include "render/frame.h"
 #include "render/paint_record.h"
+#include "render/software_painter.h"
 
 namespace {
 
@@ -101,7 +103,7 @@ void change(std::vector<Call>& calls, std::mt19937& random, int round)
     }
 }
 
-TEST(KeptFrame, EveryFrameIsTheOneAFreshRendererDraws)
+TEST(KeptFrame, EveryFrameIsTheOneAPlainPainterDrawsOverTheBackground)
 {
     for (const bool picture : {true, false}) {
         for (const bool withRecord : {false, true}) {
@@ -115,10 +117,14 @@ TEST(KeptFrame, EveryFrameIsTheOneAFreshRendererDraws)
                 change(calls, random, round);
                 const auto paint = [&](Painter& p) { draw(calls, p); };
                 kept.render(paint, withRecord ? record.get() : nullptr);
-                const auto fresh = std::make_unique<FrameRenderer>(*bg);
+                // The reference: the calls drawn straight over the background by a plain painter.
+                const auto fresh = std::make_unique<Picture>(*bg);
                 const auto freshRecord = std::make_unique<PaintRecord>();
-                fresh->render(paint, freshRecord.get());
-                ASSERT_EQ(std::memcmp(kept.frame().pixels, fresh->frame().pixels, sizeof(Picture::pixels)), 0) << "round " << round;
+                SoftwarePainter plain(*fresh);
+                plain.keepCallsIn(freshRecord.get());
+                paint(plain);
+                plain.finish();
+                ASSERT_EQ(std::memcmp(kept.frame().pixels, fresh->pixels, sizeof(Picture::pixels)), 0) << "round " << round;
                 if (withRecord) {
                     ASSERT_EQ(record->whole(), freshRecord->whole()) << "round " << round;
                     ASSERT_TRUE(record->sameCalls(*freshRecord)) << "round " << round;
