@@ -206,8 +206,19 @@ void SoftwarePainter::drawRunsInside(const PlacedRuns& placed, int firstRun, int
         pixels[origin + *pixel] = pen;
     const PlacedRun* run = placed.wide + placed.wideStart[firstRun];
     const PlacedRun* const runEnd = placed.wide + placed.wideStart[firstRun + runCount];
-    for (; run < runEnd; ++run)
-        fillPixels(pixels + (origin + run->offset), run->width, pen);
+    using FourPixels = uint32_t __attribute__((vector_size(16)));
+    const FourPixels four = {pen, pen, pen, pen};
+    for (; run < runEnd; ++run) {
+        uint32_t* line = pixels + (origin + run->offset);
+        const int width = run->width;
+        // Four to eight pixels (most wide runs of a glyph): two four-pixel stores, overlapping.
+        if (width <= 8) {
+            std::memcpy(line, &four, sizeof four);
+            std::memcpy(line + width - 4, &four, sizeof four);
+            continue;
+        }
+        fillPixels(line, width, pen);
+    }
 }
 
 void SoftwarePainter::drawEllipse(int x, int y, int w, int h)
