@@ -85,6 +85,13 @@ void restoreCall(Picture& frame, const FrameBackground& background, const PaintR
 
 } // namespace
 
+namespace {
+// Walks the two frames' calls side by side as the window's comparison walks them
+// (paint_record.cpp), setting back those of `before` not repeated when `frame` is given; false
+// past the cost limit.
+bool walkCalls(const PaintRecord& before, const PaintRecord& now, Picture* frame, const FrameBackground* background);
+} // namespace
+
 void restoreWholeBackground(Picture& frame, const FrameBackground& background)
 {
     // The C library's wide fill is its vector loop; a plain loop here cost a pixel an instruction.
@@ -95,9 +102,20 @@ void restoreWholeBackground(Picture& frame, const FrameBackground& background)
         std::memcpy(frame.pixels, background.picture.pixels, sizeof frame.pixels);
 }
 
-// The calls are walked side by side as the window's comparison walks them (paint_record.cpp).
+bool fewCallsDiffer(const PaintRecord& before, const PaintRecord& now)
+{
+    return walkCalls(before, now, nullptr, nullptr);
+}
+
 bool restoreWhereNotRedrawn(Picture& frame, const FrameBackground& background, const PaintRecord& before,
                             const PaintRecord& now)
+{
+    return walkCalls(before, now, &frame, &background);
+}
+
+namespace {
+
+bool walkCalls(const PaintRecord& before, const PaintRecord& now, Picture* frame, const FrameBackground* background)
 {
     if (!before.whole())
         return false;
@@ -110,7 +128,8 @@ bool restoreWhereNotRedrawn(Picture& frame, const FrameBackground& background, c
         cost += call.kind == PaintRecord::Kind::Fill || call.kind == PaintRecord::Kind::Rect ? 1 : 2;
         if (cost > MAX_RESTORE_COST)
             return false;
-        restoreCall(frame, background, before, call);
+        if (frame)
+            restoreCall(*frame, *background, before, call);
         return true;
     };
     // The calls both frames begin with (a screen's fixed part) are skipped at once.
@@ -160,3 +179,5 @@ bool restoreWhereNotRedrawn(Picture& frame, const FrameBackground& background, c
             return false;
     return true;
 }
+
+} // namespace

@@ -24,3 +24,7 @@ void restoreWholeBackground(Picture& frame, const FrameBackground& background);
 // needs restoring whole) when `before` was not kept whole or too many of its calls are not repeated.
 bool restoreWhereNotRedrawn(Picture& frame, const FrameBackground& background, const PaintRecord& before,
                             const PaintRecord& now);
+
+// Whether restoreWhereNotRedrawn would have set back the differences of the two frames' calls one
+// by one, without setting back anything.
+bool fewCallsDiffer(const PaintRecord& before, const PaintRecord& now);

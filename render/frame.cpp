@@ -34,13 +34,13 @@ void FrameRenderer::render(PaintFunction paint, PaintRecord* record)
     SoftwarePainter painter(*frame_, true);
     const FrameBackground background{*background_, uniformBackground_, backgroundPixel_};
     if (restless_) {
-        // Frames that keep changing (the banner's circles): drawn straight over a whole background,
-        // the calls kept only to see whether the screen has come to rest.
+        // After a frame that changed too much (another screen): drawn straight over a whole
+        // background, the calls kept to see whether the next frame may restore only its changes.
         restoreWholeBackground(*frame_, background);
         painter.keepCallsIn(&now);
         paint(painter);
         painter.keepCallsIn(nullptr);
-        restless_ = !last_->sameCalls(now);
+        restless_ = !fewCallsDiffer(*last_, now);
     } else {
         now.start();
         drawing_ = &now;

@@ -54,7 +54,7 @@ private:
     bool uniformBackground_ = false;
     uint32_t backgroundPixel_ = 0;
     // Whether the last frame's calls differed from those before it too much to restore only what
-    // they drew: the next is then drawn straight over a whole background, until one repeats the last.
+    // they drew: the next is then drawn straight over a whole background, until one differs little.
     bool restless_ = false;
     // While a frame is drawn: its record and painter.
     PaintRecord* drawing_ = nullptr;
