@@ -7,6 +7,12 @@
 const EllipseEntry* tableEllipse(int w, int h)
 {
     const EllipseTables& t = ellipseTables();
+    // The table holds one circle for each width from its first: tried at its place first.
+    if (t.entryCount > 0) {
+        const int64_t guess = int64_t(w) - t.entries[0].width;
+        if (guess >= 0 && guess < t.entryCount && t.entries[guess].width == w && t.entries[guess].height == h)
+            return &t.entries[guess];
+    }
     for (int i = 0; i < t.entryCount; ++i) {
         const EllipseEntry& e = t.entries[i];
         if (e.width == w && e.height == h)

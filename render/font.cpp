@@ -58,19 +58,8 @@ bool GlyphCursor::next(PlacedGlyph& out)
         return false;
     out = {glyph_, x_};
     const int following = takeGlyph();
-    if (following >= 0) {
-        const GlyphEntry& g = tables_.glyphs[glyph_];
-        int advance = g.advance;
-        for (int k = g.firstKern, end = g.firstKern + g.kernCount; k < end; ++k) {
-            const KernEntry& pair = tables_.kerning[k];
-            if (pair.second >= following) {
-                if (pair.second == following)
-                    advance = pair.advance;
-                break;
-            }
-        }
-        x_ += advance;
-    }
+    if (following >= 0)
+        x_ += advanceBetween(tables_, glyph_, following);
     glyph_ = following;
     return true;
 }
@@ -80,29 +69,17 @@ bool layOutPlainText(std::string_view utf8, PlacedGlyph* out, int capacity, int&
     const size_t size = utf8.size();
     if (size > size_t(capacity))
         return false;
-    const uint64_t* starts = fontTables().ligatureStarts.bits;
-    for (const char c : utf8)
-        if (c < ' ' || c > '~' || ((starts[(c >> 6) & 1] >> (c & 63)) & 1))
-            return false;
     const FontTables& t = fontTables();
+    for (const char c : utf8)
+        if (!isPlainCharacter(t, c))
+            return false;
     int64_t x = 0;
     for (size_t i = 0; i < size; ++i) {
         const int glyph = utf8[i] - ' ';
         out[i] = {glyph, x};
         if (i + 1 == size)
             break;
-        const int following = utf8[i + 1] - ' ';
-        const GlyphEntry& g = t.glyphs[glyph];
-        int advance = g.advance;
-        for (int k = g.firstKern, end = g.firstKern + g.kernCount; k < end; ++k) {
-            const KernEntry& pair = t.kerning[k];
-            if (pair.second >= following) {
-                if (pair.second == following)
-                    advance = pair.advance;
-                break;
-            }
-        }
-        x += advance;
+        x += advanceBetween(t, glyph, utf8[i + 1] - ' ');
     }
     count = int(size);
     return true;

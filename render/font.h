@@ -45,6 +45,25 @@ private:
 // any other text, which then needs the cursor.
 bool layOutPlainText(std::string_view utf8, PlacedGlyph* out, int capacity, int& count);
 
+// How far `glyph`'s pen position lies before that of the glyph `following` it: its advance, or
+// the kerning pair the two make.
+inline int advanceBetween(const FontTables& t, int glyph, int following)
+{
+    const GlyphEntry& g = t.glyphs[glyph];
+    for (int k = g.firstKern, end = g.firstKern + g.kernCount; k < end; ++k) {
+        const KernEntry& pair = t.kerning[k];
+        if (pair.second >= following)
+            return pair.second == following ? pair.advance : g.advance;
+    }
+    return g.advance;
+}
+
+// Whether `c` is laid out as its own glyph by layOutPlainText: printable ASCII that begins no ligature.
+inline bool isPlainCharacter(const FontTables& t, char c)
+{
+    return c >= ' ' && c <= '~' && !((t.ligatureStarts.bits[(c >> 6) & 1] >> (c & 63)) & 1);
+}
+
 // The laid-out width of a text's line: the last glyph's pen position plus its line width (0 when empty).
 int64_t laidOutWidth(std::string_view utf8);
 

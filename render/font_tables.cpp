@@ -109,7 +109,7 @@ constexpr TableRun RUNS[] = {
     {1, 2, 4}, {2, 1, 2}, {2, 5, 6}, {3, 1, 2}, {4, 1, 2}, {5, 0, 6}, {6, 1, 2}, {6, 5, 6}, {7, 1, 2}, {7, 5, 6}, {8, 1, 2}, {8, 5, 6}, {9, 1, 2}, {9, 5, 6}, {10, 1, 2}, {10, 5, 6}, {11, 1, 2}, {11, 5, 6}, // 'f' 'i'
     {1, 2, 6}, {2, 1, 2}, {2, 5, 6}, {3, 1, 2}, {3, 5, 6}, {4, 1, 2}, {4, 5, 6}, {5, 0, 4}, {5, 5, 6}, {6, 1, 2}, {6, 5, 6}, {7, 1, 2}, {7, 5, 6}, {8, 1, 2}, {8, 5, 6}, {9, 1, 2}, {9, 5, 6}, {10, 1, 2}, {10, 5, 6}, {11, 1, 2}, {11, 5, 6}, // 'f' 'l'
 };
-constexpr auto PLACED_RUNS = placeRuns(RUNS);
+constexpr auto PLACED_RUNS = placeRuns<narrowPixelCount(RUNS), wideRunCount(RUNS)>(RUNS);
 
 // {first run, run count, advance, line width, kerning pair count, first kerning pair}
 constexpr GlyphEntry GLYPHS[] = {
@@ -249,7 +249,7 @@ constexpr LigatureEntry LIGATURES[] = {
     {{'f', 'l'}, 2, 99},
 };
 
-constexpr FontTables TABLES{16, GLYPHS, int(std::size(GLYPHS)), RUNS, int(std::size(RUNS)), PLACED_RUNS.data(), KERNING, 110, LIGATURES, 5, reachOfRuns(RUNS), startsOfLigatures(LIGATURES)};
+constexpr FontTables TABLES{16, GLYPHS, int(std::size(GLYPHS)), RUNS, int(std::size(RUNS)), PLACED_RUNS.view(), KERNING, 110, LIGATURES, 5, reachOfRuns(RUNS), startsOfLigatures(LIGATURES)};
 
 } // namespace
 

@@ -2,31 +2,64 @@
 #include "render/frame.h"
 
 #include <algorithm>
-#include <cstring>
-#include <cwchar>
+#include <utility>
 
+#include "render/background_restore.h"
+#include "render/deferring_painter.h"
 #include "render/software_painter.h"
 
 FrameRenderer::FrameRenderer(const Picture& background)
-    : background_(std::make_unique<Picture>(background)), frame_(std::make_unique<Picture>(background))
+    : background_(std::make_unique<Picture>(background)), frame_(std::make_unique<Picture>(background)),
+      last_(std::make_unique<PaintRecord>()), next_(std::make_unique<PaintRecord>())
 {
     backgroundPixel_ = background_->pixels[0];
     uniformBackground_ = std::all_of(std::begin(background_->pixels), std::end(background_->pixels),
                                      [this](uint32_t p) { return p == backgroundPixel_; });
+    // The frame is the background with no call drawn on it.
+    last_->start();
 }
 
 FrameRenderer::~FrameRenderer() = default;
 
+void FrameRenderer::drawKept(void* context)
+{
+    auto& self = *static_cast<FrameRenderer*>(context);
+    restoreWholeBackground(*self.frame_, {*self.background_, self.uniformBackground_, self.backgroundPixel_});
+    self.painter_->drawCalls(*self.drawing_);
+}
+
 void FrameRenderer::render(PaintFunction paint, PaintRecord* record)
 {
-    // The C library's wide fill is its vector loop; a plain loop here cost a pixel an instruction.
-    static_assert(sizeof(wchar_t) == sizeof(uint32_t));
-    if (uniformBackground_)
-        std::wmemset(reinterpret_cast<wchar_t*>(frame_->pixels), wchar_t(backgroundPixel_), std::size(frame_->pixels));
-    else
-        std::memcpy(frame_->pixels, background_->pixels, sizeof frame_->pixels);
+    PaintRecord& now = record ? *record : *next_;
     SoftwarePainter painter(*frame_, true);
-    painter.keepCallsIn(record);
-    paint(painter);
+    const FrameBackground background{*background_, uniformBackground_, backgroundPixel_};
+    if (restless_) {
+        // After a frame that changed too much (another screen): drawn straight over a whole
+        // background, the calls kept to see whether the next frame may restore only its changes.
+        restoreWholeBackground(*frame_, background);
+        painter.keepCallsIn(&now);
+        paint(painter);
+        painter.keepCallsIn(nullptr);
+        restless_ = !fewCallsDiffer(*last_, now);
+    } else {
+        now.start();
+        drawing_ = &now;
+        painter_ = &painter;
+        DeferringPainter deferring(now, painter, &FrameRenderer::drawKept, this);
+        paint(deferring);
+        if (!deferring.passedOn()) {
+            if (!restoreWhereNotRedrawn(*frame_, background, *last_, now)) {
+                restoreWholeBackground(*frame_, background);
+                restless_ = true;
+            }
+            painter.drawCalls(now);
+        }
+    }
     painter.finish();
+    drawing_ = nullptr;
+    painter_ = nullptr;
+    if (record)
+        last_->copyFrom(*record);
+    else
+        std::swap(last_, next_);
 }

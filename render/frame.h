@@ -25,6 +25,10 @@ private:
     void (*call_)(void*, Painter&);
 };
 
+// Keeps the last frame and its calls: a new frame's calls are kept first, then the pixels the
+// last frame drew and the new one does not draw again are set back to the background, and the
+// calls are drawn. A frame of more calls than a record keeps, or after one that changed too much,
+// is drawn over a whole background.
 class FrameRenderer {
 public:
     explicit FrameRenderer(const Picture& background);
@@ -32,16 +36,27 @@ public:
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    // Copies the background into the frame and lets `paint` draw on it through the software
-    // painter, which keeps its calls in `record` when one is given; allocates nothing.
+    // Makes the frame the background with `paint` drawn on it through the software painter; the
+    // frame's calls are kept in `record` too when one is given. Allocates nothing.
     void render(PaintFunction paint, PaintRecord* record = nullptr);
     const Picture& frame() const { return *frame_; }
     const Picture& background() const { return *background_; }
 
 private:
+    static void drawKept(void* context);
+
     std::unique_ptr<Picture> background_;
     std::unique_ptr<Picture> frame_;
+    // The calls the frame holds now, and room for the next frame's.
+    std::unique_ptr<PaintRecord> last_;
+    std::unique_ptr<PaintRecord> next_;
     // A background of one colour (the black picture of a missing gamebg.png) is filled, not copied.
     bool uniformBackground_ = false;
     uint32_t backgroundPixel_ = 0;
+    // Whether the last frame's calls differed from those before it too much to restore only what
+    // they drew: the next is then drawn straight over a whole background, until one differs little.
+    bool restless_ = false;
+    // While a frame is drawn: its record and painter.
+    PaintRecord* drawing_ = nullptr;
+    class SoftwarePainter* painter_ = nullptr;
 };

@@ -45,15 +45,38 @@ void PaintRecord::start()
     whole_ = true;
 }
 
-void PaintRecord::addText(Rgb colour, int x, int y, int w, int h, std::string_view text)
+void PaintRecord::copyFrom(const PaintRecord& other)
 {
-    if (count_ == MAX_CALLS || text.size() > MAX_TEXT - textUsed_) {
-        whole_ = false;
-        return;
+    std::memcpy(calls_, other.calls_, sizeof(Call) * size_t(other.count_));
+    std::memcpy(text_, other.text_, other.textUsed_);
+    count_ = other.count_;
+    textUsed_ = other.textUsed_;
+    whole_ = other.whole_;
+}
+
+int PaintRecord::commonStart(const PaintRecord& other) const
+{
+    // Whole blocks of calls at a time, then call by call; a text call's text compared with it.
+    constexpr int BLOCK = 16;
+    const int count = std::min(count_, other.count_);
+    int i = 0;
+    while (i + BLOCK <= count && std::memcmp(calls_ + i, other.calls_ + i, sizeof(Call) * BLOCK) == 0)
+        i += BLOCK;
+    for (; i < count && std::memcmp(calls_ + i, other.calls_ + i, sizeof(Call)) == 0; ++i) {
     }
-    std::memcpy(text_ + textUsed_, text.data(), text.size());
-    calls_[count_++] = {Kind::Text, colour, x, y, w, h, uint32_t(text.size()), textUsed_};
-    textUsed_ += uint32_t(text.size());
+    // Alike calls tell the same length of the texts up to them: the texts of the first i are one stretch.
+    if (i == 0)
+        return 0;
+    const Call& last = calls_[i - 1];
+    const uint32_t textEnd = last.textStart + last.textLength;
+    if (std::memcmp(text_, other.text_, textEnd) == 0)
+        return i;
+    // A text differs: call by call.
+    int j = 0;
+    while (j < i && (calls_[j].textLength == 0 ||
+                     std::memcmp(text_ + calls_[j].textStart, other.text_ + calls_[j].textStart, calls_[j].textLength) == 0))
+        ++j;
+    return j;
 }
 
 namespace {

@@ -1,4 +1,4 @@
-// Software painter: fills, outlines, table-driven ellipses and texts written into the picture's pixels.
+// Software painter: fills, outlines and table-driven ellipses written into the picture's pixels (texts: software_painter_text.cpp).
 #include "render/software_painter.h"
 
 #include <algorithm>
@@ -7,9 +7,11 @@
 #include <cwchar>
 
 #include "render/ellipses.h"
-#include "render/font.h"
+#include "render/pixel_fills.h"
 
 namespace {
+
+using namespace pixel_fills;
 
 using Area = SoftwarePainter::Area;
 
@@ -28,112 +30,13 @@ bool isEmpty(const Area& a)
     return a.left >= a.right || a.top >= a.bottom;
 }
 
-// Sets `count` pixels from `line` to `value`: four at a time for short stretches (cells, strips,
-// text runs), the C library's wide-character fill for long ones.
-inline void fillPixels(uint32_t* line, int64_t count, uint32_t value)
-{
-    if (count < 4) {
-        for (int64_t i = 0; i < count; ++i)
-            line[i] = value;
-        return;
-    }
-    if (count >= 64) {
-        static_assert(sizeof(wchar_t) == sizeof(uint32_t));
-        std::wmemset(reinterpret_cast<wchar_t*>(line), wchar_t(value), size_t(count));
-        return;
-    }
-    using FourPixels = uint32_t __attribute__((vector_size(16)));
-    const FourPixels four = {value, value, value, value};
-    int64_t i = 0;
-    for (; i + 4 <= count; i += 4)
-        std::memcpy(line + i, &four, sizeof four);
-    if (i < count)
-        std::memcpy(line + count - 4, &four, sizeof four);
-}
-
-// Fills `rows` rows of `width` pixels (4 to 16) from `line` with STORES four-pixel stores a row,
-// the last one ending at the row's last pixel (it may overlap the one before).
-template <int STORES> inline void fillNarrowRowsWith(uint32_t* line, int rows, int width, uint32_t value)
-{
-    using FourPixels = uint32_t __attribute__((vector_size(16)));
-    const FourPixels four = {value, value, value, value};
-    const int last = width - 4;
-    const auto fillRow = [&](uint32_t* at) {
-        std::memcpy(at, &four, sizeof four);
-        if constexpr (STORES > 2)
-            std::memcpy(at + 4, &four, sizeof four);
-        if constexpr (STORES > 3)
-            std::memcpy(at + 8, &four, sizeof four);
-        if constexpr (STORES > 1)
-            std::memcpy(at + last, &four, sizeof four);
-    };
-    // Two rows a turn: the loop's own count and test cost as much as a row's stores.
-    int row = 0;
-    for (; row + 2 <= rows; row += 2, line += 2 * Picture::width) {
-        fillRow(line);
-        fillRow(line + Picture::width);
-    }
-    if (row < rows)
-        fillRow(line);
-}
-
-// Fills `rows` rows of `width` pixels (4 to 16) from `line`: the same four-pixel stores in every
-// row, chosen once for the width, for the cells and blocks the screens draw hundreds of.
-inline void fillNarrowRows(uint32_t* line, int rows, int width, uint32_t value)
-{
-    if (width > 12)
-        fillNarrowRowsWith<4>(line, rows, width, value);
-    else if (width > 8)
-        fillNarrowRowsWith<3>(line, rows, width, value);
-    else if (width > 4)
-        fillNarrowRowsWith<2>(line, rows, width, value);
-    else
-        fillNarrowRowsWith<1>(line, rows, width, value);
-}
-
-// Writes a box of `width` (6 to 16) by `rows` (3 or more) pixels from `line`: a `border` one pixel
-// wide around an `inside` fill, each row in one pass of four-pixel stores of a prebuilt row.
-template <int STORES> inline void writeFramedBoxWith(uint32_t* line, int rows, int width, uint32_t border, uint32_t inside)
-{
-    using FourPixels = uint32_t __attribute__((vector_size(16)));
-    uint32_t middle[16];
-    for (int i = 0; i < 16; ++i)
-        middle[i] = inside;
-    middle[0] = border;
-    middle[width - 1] = border;
-    const int last = width - 4;
-    FourPixels m[4];
-    std::memcpy(&m[0], middle, sizeof m[0]);
-    std::memcpy(&m[1], middle + 4, sizeof m[1]);
-    std::memcpy(&m[2], middle + 8, sizeof m[2]);
-    std::memcpy(&m[3], middle + last, sizeof m[3]);
-    fillNarrowRowsWith<STORES>(line, 1, width, border);
-    line += Picture::width;
-    for (int row = 2; row < rows; ++row, line += Picture::width) {
-        std::memcpy(line, &m[0], sizeof m[0]);
-        if constexpr (STORES > 2)
-            std::memcpy(line + 4, &m[1], sizeof m[1]);
-        if constexpr (STORES > 3)
-            std::memcpy(line + 8, &m[2], sizeof m[2]);
-        std::memcpy(line + last, &m[3], sizeof m[3]);
-    }
-    fillNarrowRowsWith<STORES>(line, 1, width, border);
-}
-
-[[gnu::noinline]] void writeFramedBox(uint32_t* line, int rows, int width, uint32_t border, uint32_t inside)
-{
-    if (width > 12)
-        writeFramedBoxWith<4>(line, rows, width, border, inside);
-    else if (width > 8)
-        writeFramedBoxWith<3>(line, rows, width, border, inside);
-    else
-        writeFramedBoxWith<2>(line, rows, width, border, inside);
-}
-
-// A glyph's pixels never start further left of its pen position than this (the font tables' tests check it).
-constexpr int64_t GLYPH_LEFT_REACH = 16;
 
 } // namespace
+
+SoftwarePainter::Area SoftwarePainter::visiblePartOf(int64_t x, int64_t y, int64_t w, int64_t h)
+{
+    return visiblePart(x, y, w, h);
+}
 
 void SoftwarePainter::setPen(Rgb colour)
 {
@@ -212,12 +115,22 @@ void SoftwarePainter::fillRect(int x, int y, int w, int h, Rgb colour)
     }
     if (w <= 0 || h <= 0)
         return;
-    if (holdable(x, y, w, h)) {
-        held_ = {x, y, w, h, pixelOf(colour), false};
-        holding_ = true;
+    const uint32_t value = pixelOf(colour);
+    if (x >= 0 && y >= 0 && x <= Picture::width - w && y <= Picture::height - h) {
+        // Wholly inside (cells, blocks, strips): no clamping, a cell's width straight to its stores.
+        if (holdable(x, y, w, h)) {
+            held_ = {x, y, w, h, value, false};
+            holding_ = true;
+            return;
+        }
+        if (w >= 4 && w <= 16 && w != Picture::width) {
+            fillNarrowRows(picture_.row(y) + x, h, w, value);
+            return;
+        }
+        fill(Area{x, y, x + w, y + h}, value);
         return;
     }
-    fill(visiblePart(x, y, w, h), pixelOf(colour));
+    fill(visiblePart(x, y, w, h), value);
 }
 
 void SoftwarePainter::drawRect(int x, int y, int w, int h)
@@ -274,26 +187,37 @@ void SoftwarePainter::drawRuns(const TableRun* runs, int count, int64_t x, int64
     }
 }
 
-void SoftwarePainter::drawRunsInside(const PlacedRun* runs, int count, int64_t origin)
+void SoftwarePainter::drawRunsInside(const PlacedRuns& placed, int firstRun, int runCount, int64_t origin)
 {
     // In locals: a store into the picture could otherwise be the pen or the picture's address.
     // The origin itself may lie before the picture (a text's box above its first row): only
     // origin + offset, inside the picture, is ever an address.
     uint32_t* const pixels = picture_.pixels;
     const uint32_t pen = pen_;
-    for (int i = 0; i < count; ++i) {
-        const PlacedRun run = runs[i];
-        uint32_t* line = pixels + (origin + run.offset);
-        const int width = run.width;
-        if (width >= 4) {
-            fillPixels(line, width, pen);
+    const int16_t* pixel = placed.pixels + placed.pixelStart[firstRun];
+    const int16_t* const pixelEnd = placed.pixels + placed.pixelStart[firstRun + runCount];
+    for (; pixelEnd - pixel >= 4; pixel += 4) {
+        pixels[origin + pixel[0]] = pen;
+        pixels[origin + pixel[1]] = pen;
+        pixels[origin + pixel[2]] = pen;
+        pixels[origin + pixel[3]] = pen;
+    }
+    for (; pixel < pixelEnd; ++pixel)
+        pixels[origin + *pixel] = pen;
+    const PlacedRun* run = placed.wide + placed.wideStart[firstRun];
+    const PlacedRun* const runEnd = placed.wide + placed.wideStart[firstRun + runCount];
+    using FourPixels = uint32_t __attribute__((vector_size(16)));
+    const FourPixels four = {pen, pen, pen, pen};
+    for (; run < runEnd; ++run) {
+        uint32_t* line = pixels + (origin + run->offset);
+        const int width = run->width;
+        // Four to eight pixels (most wide runs of a glyph): two four-pixel stores, overlapping.
+        if (width <= 8) {
+            std::memcpy(line, &four, sizeof four);
+            std::memcpy(line + width - 4, &four, sizeof four);
             continue;
         }
-        line[0] = pen;
-        if (width > 1)
-            line[1] = pen;
-        if (width > 2)
-            line[2] = pen;
+        fillPixels(line, width, pen);
     }
 }
 
@@ -316,7 +240,7 @@ void SoftwarePainter::drawEllipse(int x, int y, int w, int h)
         const EllipseTables& t = ellipseTables();
         // A table outline stays inside its box: when the whole box shows, nothing needs clipping.
         if (visible.left == x && visible.top == y && visible.right - x == w && visible.bottom - y == h)
-            drawRunsInside(t.placedRuns + e->firstRun, e->runCount, int64_t(y) * Picture::width + x);
+            drawRunsInside(t.placedRuns, e->firstRun, e->runCount, int64_t(y) * Picture::width + x);
         else
             drawRuns(t.runs + e->firstRun, e->runCount, x, y, visible);
         return;
@@ -330,70 +254,4 @@ void SoftwarePainter::drawEllipse(int x, int y, int w, int h)
                 fillPixels(picture_.row(row) + begin, end - begin, pen_);
         }
     }
-}
-
-void SoftwarePainter::drawText(int x, int y, int w, int h, std::string_view utf8)
-{
-    if (record_)
-        record_->addText(penColour_, x, y, w, h, utf8);
-    if (holding_)
-        writeHeld();
-    if (w <= 0 || h <= 0)
-        return;
-    const FontTables& t = fontTables();
-    // One pass lays the text out, keeping the glyphs of all but very long texts; the laid-out
-    // width then decides the clip: like QPainter, a text is clipped to its box only when its
-    // laid-out line does not fit in it.
-    constexpr int KEPT = 64;
-    PlacedGlyph kept[KEPT];
-    int keptCount = 0;
-    bool allKept = true;
-    PlacedGlyph glyph, last{-1, 0};
-    if (layOutPlainText(utf8, kept, KEPT, keptCount)) {
-        if (keptCount == 0)
-            return;
-        last = kept[keptCount - 1];
-    } else {
-        for (GlyphCursor cursor(utf8); cursor.next(glyph);) {
-            if (keptCount < KEPT)
-                kept[keptCount++] = glyph;
-            else
-                allKept = false;
-            last = glyph;
-        }
-        if (last.glyph < 0)
-            return;
-    }
-    const bool fits = last.x + t.glyphs[last.glyph].lineWidth <= w && t.lineHeight <= h;
-    const Area clip = fits ? Area{0, 0, Picture::width, Picture::height} : visiblePart(x, y, w, h);
-    if (isEmpty(clip))
-        return;
-    // Pens only move right: once a glyph starts past the clip, so do all after it.
-    auto draw = [&](int glyphIndex, int64_t glyphX) {
-        const int64_t penX = x + glyphX;
-        if (penX - GLYPH_LEFT_REACH >= clip.right)
-            return false;
-        const GlyphEntry& entry = t.glyphs[glyphIndex];
-        drawRuns(t.runs + entry.firstRun, entry.runCount, penX, y, clip);
-        return true;
-    };
-    if (allKept) {
-        // Every glyph's pixels inside the clip (the common case): drawn without a test a run.
-        const RunReach& reach = t.reach;
-        if (x + kept[0].x + reach.left >= clip.left && x + last.x + reach.right <= clip.right &&
-            y + reach.firstRow >= clip.top && y + reach.lastRow < clip.bottom) {
-            for (int i = 0; i < keptCount; ++i) {
-                const GlyphEntry& entry = t.glyphs[kept[i].glyph];
-                drawRunsInside(t.placedRuns + entry.firstRun, entry.runCount, int64_t(y) * Picture::width + x + kept[i].x);
-            }
-            return;
-        }
-        for (int i = 0; i < keptCount; ++i)
-            if (!draw(kept[i].glyph, kept[i].x))
-                return;
-        return;
-    }
-    for (GlyphCursor cursor(utf8); cursor.next(glyph);)
-        if (!draw(glyph.glyph, glyph.x))
-            return;
 }

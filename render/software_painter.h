@@ -24,7 +24,7 @@
 // fills the box's inside one pixel in, as blocks and snake segments are drawn, the border and the
 // inside are written in one pass; any other call, and finish(), writes the held box first. After
 // a few held boxes in a row that nothing joined, no more are held. The pixels are the same either way.
-class SoftwarePainter : public Painter {
+class SoftwarePainter final : public Painter {
 public:
     explicit SoftwarePainter(Picture& picture, bool joinFramedCells = false)
         : picture_(picture), joinFramedCells_(joinFramedCells)
@@ -39,7 +39,17 @@ public:
         if (record_)
             record_->start();
     }
+    // Draws the calls of `record` in order, each with the pen it names, as the calls themselves would.
+    void drawCalls(const PaintRecord& record);
     void setPen(Rgb colour) override;
+    // The pen, or a fill, as a picture's pixel value (the frame renderer setting back a background
+    // of one colour, which in the web build's byte order need not be any Rgb's pixelOf).
+    void setPenPixel(uint32_t pixel) { pen_ = pixel; }
+    void fillRectWithPixel(int x, int y, int w, int h, uint32_t pixel)
+    {
+        if (w > 0 && h > 0)
+            fill(visiblePartOf(x, y, w, h), pixel);
+    }
     void drawRect(int x, int y, int w, int h) override;
     void fillRect(int x, int y, int w, int h, Rgb colour) override;
     void drawEllipse(int x, int y, int w, int h) override;
@@ -51,12 +61,20 @@ public:
     };
 
 private:
+    static Area visiblePartOf(int64_t x, int64_t y, int64_t w, int64_t h);
     void fill(const Area& area, uint32_t value);
+    // drawText past the short texts, in a function of its own: its glyph array and registers are
+    // then not set up for every count and mark.
+    [[gnu::noinline]] void drawTextInGeneral(int x, int y, int w, int h, std::string_view utf8);
     // Writes runs in the pen colour with the box's top-left corner at (x, y), only inside `clip`.
     void drawRuns(const TableRun* runs, int count, int64_t x, int64_t y, const Area& clip);
-    // The same for runs known to lie inside the picture, with the box's top-left corner at pixel
-    // index `origin` (y * width + x).
-    void drawRunsInside(const PlacedRun* runs, int count, int64_t origin);
+    // The same for the runs [firstRun, firstRun + runCount) of a table, known to lie inside the
+    // picture, with the box's top-left corner at pixel index `origin` (y * width + x).
+    void drawRunsInside(const PlacedRuns& placed, int firstRun, int runCount, int64_t origin);
+    // A text of one or two plain glyphs (a count, a mark) laid out and drawn straight from the
+    // tables when it fits its box and lies wholly inside the picture; false, with nothing drawn,
+    // for any other text.
+    bool drawShortText(int x, int y, int w, int h, std::string_view utf8);
     // Whether the box (x, y, w, h) is one to hold back (see joinFramedCells).
     bool holdable(int x, int y, int w, int h) const;
     // Writes the held box as it was asked for.

@@ -20,12 +20,58 @@ struct PlacedRun {
     int16_t offset;
     uint8_t width;
 };
-// The runs placed, worked out when the tables are compiled.
-template <std::size_t N> constexpr std::array<PlacedRun, N> placeRuns(const TableRun (&runs)[N])
+
+// Runs as they are drawn: those of one to three pixels (most of a glyph's or an outline's) as the
+// offsets of their single pixels, the wider ones as placed runs. The pixels of runs [a, b) of the
+// table are pixels[pixelStart[a] .. pixelStart[b]) and wide[wideStart[a] .. wideStart[b]).
+struct PlacedRuns {
+    const int16_t* pixels;
+    const uint16_t* pixelStart;
+    const PlacedRun* wide;
+    const uint16_t* wideStart;
+};
+constexpr int WIDE_RUN = 4;
+template <std::size_t N> constexpr std::size_t narrowPixelCount(const TableRun (&runs)[N])
 {
-    std::array<PlacedRun, N> placed{};
-    for (std::size_t i = 0; i < N; ++i)
-        placed[i] = {int16_t(runs[i].row * PICTURE_WIDTH + runs[i].begin), uint8_t(runs[i].end - runs[i].begin)};
+    std::size_t count = 0;
+    for (const TableRun& r : runs)
+        count += r.end - r.begin < WIDE_RUN ? std::size_t(r.end - r.begin) : 0;
+    return count;
+}
+template <std::size_t N> constexpr std::size_t wideRunCount(const TableRun (&runs)[N])
+{
+    std::size_t count = 0;
+    for (const TableRun& r : runs)
+        count += r.end - r.begin >= WIDE_RUN ? 1 : 0;
+    return count;
+}
+// The runs placed, worked out when the tables are compiled (P and W from the two counts above).
+template <std::size_t P, std::size_t W, std::size_t N> struct PlacedRunTables {
+    static_assert(P < 65536 && W < 65536);
+    std::array<int16_t, P> pixels;
+    std::array<uint16_t, N + 1> pixelStart;
+    std::array<PlacedRun, W> wide;
+    std::array<uint16_t, N + 1> wideStart;
+    constexpr PlacedRuns view() const { return {pixels.data(), pixelStart.data(), wide.data(), wideStart.data()}; }
+};
+template <std::size_t P, std::size_t W, std::size_t N>
+constexpr PlacedRunTables<P, W, N> placeRuns(const TableRun (&runs)[N])
+{
+    PlacedRunTables<P, W, N> placed{};
+    std::size_t pixel = 0, wide = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        placed.pixelStart[i] = uint16_t(pixel);
+        placed.wideStart[i] = uint16_t(wide);
+        const TableRun& r = runs[i];
+        const int offset = r.row * PICTURE_WIDTH + r.begin;
+        if (r.end - r.begin >= WIDE_RUN)
+            placed.wide[wide++] = {int16_t(offset), uint8_t(r.end - r.begin)};
+        else
+            for (int x = 0; x < r.end - r.begin; ++x)
+                placed.pixels[pixel++] = int16_t(offset + x);
+    }
+    placed.pixelStart[N] = uint16_t(pixel);
+    placed.wideStart[N] = uint16_t(wide);
     return placed;
 }
 
@@ -90,7 +136,7 @@ struct FontTables {
     int glyphCount;
     const TableRun* runs;
     int runCount;
-    const PlacedRun* placedRuns; // the runs as placed in the picture's rows
+    PlacedRuns placedRuns; // the runs as placed in the picture's rows
     const KernEntry* kerning;
     int kernCount;
     const LigatureEntry* ligatures;
@@ -112,7 +158,7 @@ struct EllipseTables {
     int entryCount;
     const TableRun* runs;
     int runCount;
-    const PlacedRun* placedRuns; // the runs as placed in the picture's rows
+    PlacedRuns placedRuns; // the runs as placed in the picture's rows
 };
 
 // Defined in the generated render/font_tables.cpp and render/ellipse_tables.cpp.

@@ -284,7 +284,7 @@ std::string fontSource(const Font& font)
     out += GENERATED_NOTE;
     out += "\n// Each glyph's pixels as {row, begin, end} from its pen position at the top of the line.\n";
     out += "constexpr TableRun RUNS[] = {\n" + runs + "};\n";
-    out += "constexpr auto PLACED_RUNS = placeRuns(RUNS);\n";
+    out += "constexpr auto PLACED_RUNS = placeRuns<narrowPixelCount(RUNS), wideRunCount(RUNS)>(RUNS);\n";
     out += "\n// {first run, run count, advance, line width, kerning pair count, first kerning pair}\n";
     out += "constexpr GlyphEntry GLYPHS[] = {\n" + glyphs + "};\n";
     out += "\n// {following glyph, advance}: where a pair's advance differs from the first glyph's own.\n";
@@ -292,7 +292,7 @@ std::string fontSource(const Font& font)
     out += "\n// {characters, length, glyph}, longest first.\n";
     out += "constexpr LigatureEntry LIGATURES[] = {\n" + (ligatures.empty() ? std::string("    {{}, 0, 0},\n") : ligatures) + "};\n";
     out += "\nconstexpr FontTables TABLES{" + std::to_string(font.lineHeight) +
-           ", GLYPHS, int(std::size(GLYPHS)), RUNS, int(std::size(RUNS)), PLACED_RUNS.data(), KERNING, " + std::to_string(kernCount) +
+           ", GLYPHS, int(std::size(GLYPHS)), RUNS, int(std::size(RUNS)), PLACED_RUNS.view(), KERNING, " + std::to_string(kernCount) +
            ", LIGATURES, " + std::to_string(font.ligatureCount) +
            ", reachOfRuns(RUNS), startsOfLigatures(LIGATURES)};\n";
     out += "\n} // namespace\n\nconst FontTables& fontTables()\n{\n    return TABLES;\n}\n";
@@ -322,10 +322,10 @@ std::string ellipseSource()
     out += GENERATED_NOTE;
     out += "\n// Each outline's pixels as {row, begin, end} from the top-left corner of its box.\n";
     out += "constexpr TableRun RUNS[] = {\n" + runs + "};\n";
-    out += "constexpr auto PLACED_RUNS = placeRuns(RUNS);\n";
+    out += "constexpr auto PLACED_RUNS = placeRuns<narrowPixelCount(RUNS), wideRunCount(RUNS)>(RUNS);\n";
     out += "\n// {width, height, run count, first run}\n";
     out += "constexpr EllipseEntry ENTRIES[] = {\n" + entries + "};\n";
-    out += "\nconstexpr EllipseTables TABLES{ENTRIES, int(std::size(ENTRIES)), RUNS, int(std::size(RUNS)), PLACED_RUNS.data()};\n";
+    out += "\nconstexpr EllipseTables TABLES{ENTRIES, int(std::size(ENTRIES)), RUNS, int(std::size(RUNS)), PLACED_RUNS.view()};\n";
     out += "\n} // namespace\n\nconst EllipseTables& ellipseTables()\n{\n    return TABLES;\n}\n";
     return out;
 }
