@@ -40,9 +40,10 @@ Picture blackPicture()
     return picture;
 }
 
-Picture loadBackground(const char* path)
+std::unique_ptr<Picture> loadBackground(const char* path)
 {
-    Picture picture;
+    auto loaded = std::make_unique<Picture>();
+    Picture& picture = *loaded;
     fillBlack(picture);
     std::vector<unsigned char> bytes;
     std::string reason;
@@ -50,9 +51,9 @@ Picture loadBackground(const char* path)
     if (!readBackgroundFile(path, bytes, reason, missing)) {
         if (!missing)
             std::fprintf(stderr, "pelmora: %s: %s; using a black background\n", path, reason.c_str());
-        return picture;
+        return loaded;
     }
     if (!decodePngBackground(bytes.data(), bytes.size(), picture, reason))
         std::fprintf(stderr, "pelmora: %s: %s; using a black background\n", path, reason.c_str());
-    return picture;
+    return loaded;
 }

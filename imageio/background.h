@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "common/picture.h"
 
@@ -13,5 +14,5 @@ Picture blackPicture();
 // Loads `path`. Missing: the black picture, silently. Not a regular file, larger than 16 MiB,
 // larger than 4096 on a side, not a PNG or not decodable: one line on stderr naming the file and
 // the reason ("pelmora: gamebg.png: not a PNG file; using a black background"), then the black
-// picture. Never blocks on FIFOs or devices.
-Picture loadBackground(const char* path);
+// picture. Never blocks on FIFOs or devices. On the heap: the frame renderer keeps it as it is.
+std::unique_ptr<Picture> loadBackground(const char* path);

@@ -8,8 +8,10 @@
 #include "render/deferring_painter.h"
 #include "render/software_painter.h"
 
-FrameRenderer::FrameRenderer(const Picture& background)
-    : background_(std::make_unique<Picture>(background)), frame_(std::make_unique<Picture>(background)),
+FrameRenderer::FrameRenderer(const Picture& background) : FrameRenderer(std::make_unique<Picture>(background)) {}
+
+FrameRenderer::FrameRenderer(std::unique_ptr<Picture> background)
+    : background_(std::move(background)), frame_(std::make_unique<Picture>(*background_)),
       last_(std::make_unique<PaintRecord>()), next_(std::make_unique<PaintRecord>())
 {
     backgroundPixel_ = background_->pixels[0];

@@ -32,6 +32,8 @@ private:
 class FrameRenderer {
 public:
     explicit FrameRenderer(const Picture& background);
+    // Keeps `background` itself (not null), with no copy of it.
+    explicit FrameRenderer(std::unique_ptr<Picture> background);
     ~FrameRenderer();
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;

@@ -80,7 +80,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", script.error.c_str());
         return 2;
     }
-    ReplayRunner runner(loadBackground("gamebg.png"), translation);
+    ReplayRunner runner(*loadBackground("gamebg.png"), translation);
     runner.echo = true;
     const PngSpeed speed = shotSpeed();
     return runner.run(std::move(script), [speed](const std::string& file, const Picture& frame, std::string& error) {
