@@ -49,12 +49,17 @@ cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { 
 # put aside, so a program that never wakes up has none.
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { s += $2 } END { print s + 0 }'; }
 
-# Starts program $1 with scale $2, waits for its window and gives it the keyboard.
+# Starts program $1 with scale $2, waits for its window and gives it the keyboard. xdotool's search
+# now and then misses a window that is there; the program is then started once more.
 start() {
-  (cd "$dir" && PELMORA_SCALE=$2 exec "$1" >/dev/null 2>&1) &
-  pid=$!
-  wid=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
-  [ -n "$wid" ] || { echo "bench-idle: no window from $1" >&2; exit 1; }
+  for attempt in 1 2; do
+    (cd "$dir" && PELMORA_SCALE=$2 exec "$1" >/dev/null 2>>"$dir/stderr.txt") &
+    pid=$!
+    wid=$(timeout 15 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+    [ -n "$wid" ] && break
+    stop_program
+  done
+  [ -n "$wid" ] || { echo "bench-idle: no window from $1" >&2; cat "$dir/stderr.txt" >&2; exit 1; }
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
   sleep 0.5
 }
