@@ -24,7 +24,9 @@ run_clang() {
   cmake --build "$build"
   # The VNC viewing test is left to the normal build: under ASan the game's first picture comes
   # later than its fixed wait for the snapshot. Both window tests (Xvfb, offscreen) do run here.
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" -E '^headless_vnc$'
+  # The package test and the set-up's package sets check files and scripts that are the same from
+  # either build (the program's start under the sanitizers is the window tests' part): normal build only.
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" -E '^(headless_vnc|install_package|run_command_sets)$'
   PELMORA_FUZZ_BUILD=$build PELMORA_FUZZ_REUSE=1 "$top/fuzz/run.sh" "${FUZZ_SECONDS:-15}"
 }
 

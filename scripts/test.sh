@@ -20,13 +20,6 @@ took "the normal tests"
 "$top/scripts/test-web.sh"
 took "the web build and its browser test"
 if [ -x "$top/scripts/test-sanitize.sh" ]; then
-  # The normal run's test times tell ctest which tests to start first in the sanitizer build, so
-  # the slowest do not come last on two cores (ctest keeps its own figures once it has them).
-  costs=Testing/Temporary/CTestCostData.txt
-  asan=${PELMORA_ASAN_BUILD:-$top/build-asan}
-  if [ -s "$top/build/$costs" ] && [ ! -s "$asan/$costs" ]; then
-    mkdir -p "$(dirname "$asan/$costs")" && cp "$top/build/$costs" "$asan/$costs"
-  fi
   "$top/scripts/test-sanitize.sh"
   took "the sanitizer build, its tests and the bounded fuzzing"
 fi

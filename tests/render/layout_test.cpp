@@ -19,20 +19,32 @@ struct Layout {
     friend bool operator==(const Layout&, const Layout&) = default;
 };
 
-Layout qtLayout(const QString& text)
+// Lays text out into out (cleared first), one QTextLayout reused: the triples below are many.
+void qtLayout(QTextLayout& layout, const QString& text, Layout& out)
 {
-    QTextLayout layout(text, pelmoraFont());
+    layout.setText(text);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLeadingIncluded(true);
     line.setLineWidth(1e6);
     layout.endLayout();
-    Layout out;
-    for (const QGlyphRun& run : layout.glyphRuns())
-        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
-            out.glyphs.push_back(run.glyphIndexes()[i]);
-            out.x.push_back(int64_t(run.positions()[i].x()));
+    out.glyphs.clear();
+    out.x.clear();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            out.glyphs.push_back(indexes[i]);
+            out.x.push_back(int64_t(positions[i].x()));
         }
+    }
+}
+
+Layout qtLayout(const QString& text)
+{
+    QTextLayout layout(QString(), pelmoraFont());
+    Layout out;
+    qtLayout(layout, text, out);
     return out;
 }
 
@@ -53,16 +65,16 @@ std::vector<quint32> qtGlyphIndexes()
     return indexes;
 }
 
-Layout ourLayout(const std::string& text, const std::vector<quint32>& qtIndexes)
+void ourLayout(const std::string& text, const std::vector<quint32>& qtIndexes, Layout& out)
 {
-    Layout out;
+    out.glyphs.clear();
+    out.x.clear();
     GlyphCursor cursor(text);
     PlacedGlyph g;
     while (cursor.next(g)) {
         out.glyphs.push_back(qtIndexes[size_t(g.glyph)]);
         out.x.push_back(g.x);
     }
-    return out;
 }
 
 TEST(FontLayout, EveryPrintableTripleHasQtsGlyphsAtQtsPenPositions)
@@ -70,12 +82,18 @@ TEST(FontLayout, EveryPrintableTripleHasQtsGlyphsAtQtsPenPositions)
     const std::vector<quint32> indexes = qtGlyphIndexes();
     int differing = 0;
     std::string first;
+    // One layout and one pair of results reused for all 857 375 triples (their allocations are most
+    // of this test's time under the sanitizers).
+    QTextLayout layout(QString(), pelmoraFont());
+    Layout ours, qts;
     std::string text(3, ' ');
     for (int a = 0x20; a <= 0x7e; ++a)
         for (int b = 0x20; b <= 0x7e; ++b)
             for (int c = 0x20; c <= 0x7e; ++c) {
                 text[0] = char(a), text[1] = char(b), text[2] = char(c);
-                if (ourLayout(text, indexes) != qtLayout(QString::fromLatin1(text.data(), 3)) && differing++ == 0)
+                ourLayout(text, indexes, ours);
+                qtLayout(layout, QString::fromLatin1(text.data(), 3), qts);
+                if (ours != qts && differing++ == 0)
                     first = text;
             }
     EXPECT_EQ(differing, 0) << "the first: \"" << first << "\"";
@@ -94,8 +112,9 @@ TEST(FontLayout, ThePlainTextLayoutIsTheCursorsWhereverItApplies)
                 texts.push_back(text);
             }
     int plain = 0;
+    std::vector<PlacedGlyph> cursorGlyphs;
     for (const std::string& t : texts) {
-        std::vector<PlacedGlyph> cursorGlyphs;
+        cursorGlyphs.clear();
         PlacedGlyph g;
         for (GlyphCursor cursor(t); cursor.next(g);)
             cursorGlyphs.push_back(g);

@@ -3,11 +3,61 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
-PicturePair::PicturePair() : qt(Picture::width, Picture::height, QImage::Format_RGB32), software(std::make_unique<Picture>())
+namespace {
+
+// The pictures of pairs gone, for the next pairs.
+struct Spares {
+    std::vector<QImage> images;
+    std::vector<std::unique_ptr<Picture>> pictures;
+};
+
+Spares& spares()
 {
+    static Spares s;
+    return s;
+}
+
+const Picture& blackPicture()
+{
+    static const auto black = [] {
+        auto p = std::make_unique<Picture>();
+        std::fill(std::begin(p->pixels), std::end(p->pixels), pixelOf(RGB_BLACK));
+        return p;
+    }();
+    return *black;
+}
+
+} // namespace
+
+PicturePair::PicturePair()
+{
+    Spares& s = spares();
+    if (!s.images.empty()) {
+        qt = std::move(s.images.back());
+        s.images.pop_back();
+    } else {
+        qt = QImage(Picture::width, Picture::height, QImage::Format_RGB32);
+    }
+    if (!s.pictures.empty()) {
+        software = std::move(s.pictures.back());
+        s.pictures.pop_back();
+    } else {
+        software = std::make_unique<Picture>();
+    }
     qt.fill(Qt::black);
-    std::fill(std::begin(software->pixels), std::end(software->pixels), pixelOf(RGB_BLACK));
+    std::memcpy(software->pixels, blackPicture().pixels, sizeof software->pixels);
+}
+
+PicturePair::~PicturePair()
+{
+    Spares& s = spares();
+    if (software)
+        s.pictures.push_back(std::move(software));
+    if (!qt.isNull() && qt.size() == QSize(Picture::width, Picture::height) && qt.format() == QImage::Format_RGB32)
+        s.images.push_back(std::move(qt));
 }
 
 void PicturePair::reset(const QImage& background)

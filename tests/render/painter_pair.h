@@ -26,9 +26,14 @@ private:
     Painter& second_;
 };
 
-// A frame-sized picture for each painter, both black to start with.
+// A frame-sized picture for each painter, both black to start with. The tests make thousands: the
+// pictures of pairs gone are kept for the next (fresh large allocations, page faults and the
+// sanitizers' bookkeeping were most of their time).
 struct PicturePair {
     PicturePair();
+    ~PicturePair();
+    PicturePair(PicturePair&&) = default;
+    PicturePair& operator=(PicturePair&&) = default;
     // Starts both pictures again from `background` (240 x 320, RGB32).
     void reset(const QImage& background);
     // Runs `draw(Painter&)` once, with each call going to both painters.

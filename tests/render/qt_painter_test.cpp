@@ -25,7 +25,7 @@ bool samePixels(const Picture& a, const Picture& b)
     return std::memcmp(a.pixels, b.pixels, sizeof a.pixels) == 0;
 }
 
-struct Box {
+struct PlacedBox {
     int x, y, w, h;
 };
 
@@ -44,9 +44,9 @@ int countOutside(const Picture& image, int x, int y, int w, int h, Rgb c)
 }
 
 // Boxes inside, at and across every edge of the picture, of the sizes the screens use and more.
-std::vector<Box> boxes()
+std::vector<PlacedBox> boxes()
 {
-    std::vector<Box> out;
+    std::vector<PlacedBox> out;
     const int places[][2] = {{0, 0}, {5, 7}, {100, 150}, {230, 310}, {-3, -2}, {235, 5}, {7, 315}};
     for (const auto& p : places)
         for (int w : {1, 2, 3, 4, 5, 8, 9, 11, 12, 13, 15, 16, 18, 19, 20, 31, 32, 33})
@@ -55,7 +55,7 @@ std::vector<Box> boxes()
     return out;
 }
 
-int visibleArea(const Box& b)
+int visibleArea(const PlacedBox& b)
 {
     const int w = std::min(b.x + b.w, 240) - std::max(b.x, 0);
     const int h = std::min(b.y + b.h, 320) - std::max(b.y, 0);
@@ -64,7 +64,7 @@ int visibleArea(const Box& b)
 
 TEST(QtPainterGeometry, EllipseOutlineIsQtsOutlineInsideTheSameBox)
 {
-    for (const Box& b : boxes()) {
+    for (const PlacedBox& b : boxes()) {
         if (b.w < 2 || b.h < 2)
             continue; // a one-pixel-thin box is a line, below
         const auto ours = blackFrame();
@@ -95,7 +95,7 @@ TEST(QtPainterGeometry, EllipseOutlineIsQtsOutlineInsideTheSameBox)
 
 TEST(QtPainterGeometry, RectOutlineAndFillCoverExactlyTheirBox)
 {
-    for (const Box& b : boxes()) {
+    for (const PlacedBox& b : boxes()) {
         const auto image = blackFrame();
         {
             QImage canvas = imageOverPicture(*image);

@@ -75,9 +75,6 @@ TEST(PBoxFrames, BackspaceReplaysTheLevelAndAsteriskShowsTheHint)
     EXPECT_EQ(r.output, "dialog 提示 | 退格键(删除键):重玩本关\\nU/Ctrl+Z:撤销 Y/Ctrl+Y:重做\nresult=1\n");
 }
 
-// Right then Left on the first entry six times turn the level keys on; Left goes back to entry 1.
-constexpr const char* LEVEL_KEYS_ON = "key Right Left Right Left Right Left Right Left Right Left Right Left\n";
-
 std::string repeated(const char* key, size_t times)
 {
     if (times == 0)

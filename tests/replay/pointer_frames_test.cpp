@@ -9,9 +9,6 @@
 
 namespace {
 
-// Right then Left on the first entry six times turn the level keys on; Left goes back to entry 1.
-constexpr const char* LEVEL_KEYS_ON = "key Right Left Right Left Right Left Right Left Right Left Right Left\n";
-
 // Plays both scripts, each a list of steps that ends in "tick\nshot N.png\n" for shots 0, 1, ...;
 // every shot of the clicks must equal the same shot of the keys.
 void expectSameFrames(const std::vector<std::string>& clicks, const std::vector<std::string>& keys,

@@ -36,6 +36,9 @@ int countColour(const Picture& frame, int x, int y, int w, int h, Rgb c);
 // True when the box (x, y, w, h), inside the frame, has the same pixels in both frames.
 bool sameBox(const Picture& a, const Picture& b, int x, int y, int w, int h);
 
+// Right then Left on the first entry six times turn the level keys on; Left goes back to entry 1.
+inline constexpr const char* LEVEL_KEYS_ON = "key Right Left Right Left Right Left Right Left Right Left Right Left\n";
+
 // Key names (each after a space) that walk a cursor from (fromColumn, fromRow) to (column, row):
 // the columns first, then the rows.
 std::string walk(int fromColumn, int fromRow, int column, int row);

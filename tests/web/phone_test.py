@@ -232,7 +232,8 @@ def keyboard_hint(browser, url):
     page.call("Emulation.setTouchEmulationEnabled", {"enabled": False})
     page.call("Emulation.setDeviceMetricsOverride", {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
     page.goto(link)
-    page.wait_for('document.getElementById("message").textContent !== ""', 5)
+    # Right after the navigation the new document may not have its message yet.
+    page.wait_for('(document.getElementById("message")?.textContent ?? "") !== ""', 5)
     hint = page.evaluate('document.getElementById("message").textContent')
     if not hint.startswith("Playing a shared game: Space pauses"):
         raise Failure(f"the playback hint on a computer: {hint}")

@@ -8,7 +8,7 @@
 
 namespace {
 
-ColorScreen freshScreen()
+ColorScreen resetScreen()
 {
     ColorScreen s{};
     reset(s);
@@ -18,7 +18,7 @@ ColorScreen freshScreen()
 TEST(ColorInvariants, HoldAfterResetAndThroughPlay)
 {
     seedRandom(1);
-    ColorScreen s = freshScreen();
+    ColorScreen s = resetScreen();
     EXPECT_EQ(invariantViolation(s), "");
     const Command script[] = {CMD_UP, CMD_UP, CMD_UP, CMD_UP, CMD_LEFT, CMD_RIGHT, CMD_RIGHT, CMD_DOWN, CMD_SELECT};
     for (Command c : script) {
@@ -49,7 +49,7 @@ TEST(ColorInvariants, ReportEachFieldOutOfRange)
         {"component 255", [](ColorScreen& s) { s.color = Rgb{0, 255, 0}; }},
     };
     for (const BrokenField& c : cases) {
-        ColorScreen s = freshScreen();
+        ColorScreen s = resetScreen();
         c.breakIt(s);
         EXPECT_NE(invariantViolation(s), "") << c.what;
     }
@@ -57,7 +57,7 @@ TEST(ColorInvariants, ReportEachFieldOutOfRange)
 
 TEST(ColorInvariants, AcceptTheEdgesOfEachRange)
 {
-    ColorScreen s = freshScreen();
+    ColorScreen s = resetScreen();
     s.speed = 100;
     s.tickCount = 99;
     s.messageCountdown = 15;

@@ -12,7 +12,7 @@
 
 namespace {
 
-MineGame freshGame()
+MineGame seededGame()
 {
     seedRandom(1);
     MineGame g{};
@@ -22,7 +22,7 @@ MineGame freshGame()
 
 TEST(MineInvariants, HoldThroughLongRandomPlay)
 {
-    MineGame g = freshGame();
+    MineGame g = seededGame();
     const Command commands[] = {CMD_UP,   CMD_DOWN,     CMD_LEFT,      CMD_RIGHT, CMD_SELECT, CMD_BACK,
                                 CMD_BACK, CMD_LEVEL_UP, CMD_LEVEL_DOWN, CMD_NONE, CMD_RESTART};
     std::mt19937 pick(7);
@@ -47,7 +47,7 @@ TEST(MineInvariants, HoldThroughLongRandomPlay)
 
 TEST(MineInvariants, HoldThroughLevelUpAndWin)
 {
-    MineGame g = freshGame();
+    MineGame g = seededGame();
     for (int level = 1; level <= 2; ++level) {
         for (const mine_test::CellPos& m : mine_test::minesOf(g)) {
             mine_test::moveCursorTo(g, m.column, m.row);
@@ -73,7 +73,7 @@ class MineInvariantBreaks : public ::testing::TestWithParam<Breakage> {};
 
 TEST_P(MineInvariantBreaks, AreReported)
 {
-    MineGame g = freshGame();
+    MineGame g = seededGame();
     ASSERT_EQ(invariantViolation(g), "");
     GetParam().breakIt(g);
     EXPECT_NE(invariantViolation(g), "");

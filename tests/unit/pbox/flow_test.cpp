@@ -10,16 +10,10 @@ namespace {
 using pbox_test::atStartOf;
 using pbox_test::boardFromRows;
 using pbox_test::commandFor;
+using pbox_test::freshGame;
 
 // Level 1 worked out by hand: up, left twice and right across the middle, then down twice.
 constexpr const char* LEVEL_ONE_BY_HAND = "UDLLRRDRLULDD";
-
-PBoxGame freshGame()
-{
-    PBoxGame g{};
-    reset(g);
-    return g;
-}
 
 void play(PBoxGame& g, std::string_view moves)
 {

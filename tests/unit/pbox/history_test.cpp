@@ -13,18 +13,12 @@ namespace {
 using pbox_test::atStartOf;
 using pbox_test::boardFromRows;
 using pbox_test::commandFor;
+using pbox_test::freshGame;
 using pbox_test::sameCells;
 
 bool samePosition(const PBoxGame& a, const PBoxGame& b)
 {
     return sameCells(a.cells, b.cells) && a.playerColumn == b.playerColumn && a.playerRow == b.playerRow;
-}
-
-PBoxGame freshGame()
-{
-    PBoxGame g{};
-    reset(g);
-    return g;
 }
 
 struct StepCase {

@@ -8,12 +8,7 @@
 
 namespace {
 
-PBoxGame freshGame()
-{
-    PBoxGame g{};
-    reset(g);
-    return g;
-}
+using pbox_test::freshGame;
 
 TEST(PBoxInvariants, EveryFreshLevelIsSound)
 {

@@ -72,4 +72,12 @@ inline Command commandFor(char move)
     }
 }
 
+// Level 1 as a new game starts it.
+inline PBoxGame freshGame()
+{
+    PBoxGame g{};
+    reset(g);
+    return g;
+}
+
 } // namespace pbox_test

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{1920, 1080, "2\n3", 2, false, true},    // a line feed inside: warned, escaped
                       ScaleCase{1920, 1080, " ", 2, false, true}));
 
-struct RatioCase {
+struct DeviceScaleCase {
     int width, height; // the screen's available room, logical pixels
     double ratio;      // device pixels per logical pixel
     const char* forced;
@@ -56,13 +56,13 @@ struct RatioCase {
     int windowWidth, windowHeight;   // logical
 };
 
-class DeviceScale : public ::testing::TestWithParam<RatioCase> {};
+class DeviceScale : public ::testing::TestWithParam<DeviceScaleCase> {};
 
 // The scale counts device pixels: the screen's room in device pixels decides it, and the window
 // asks for just enough logical pixels to hold 240 k x 320 k device pixels.
 TEST_P(DeviceScale, WholeDevicePixelsPerPicturePixel)
 {
-    const RatioCase& c = GetParam();
+    const DeviceScaleCase& c = GetParam();
     const ScaleChoice choice = chooseScale(c.width, c.height, c.ratio, c.forced);
     EXPECT_EQ(choice.scale, c.scale) << c.ratio;
     EXPECT_EQ(choice.windowWidth, c.windowWidth) << c.ratio;
@@ -77,16 +77,16 @@ TEST_P(DeviceScale, WholeDevicePixelsPerPicturePixel)
 
 INSTANTIATE_TEST_SUITE_P(
     Ratios, DeviceScale,
-    ::testing::Values(RatioCase{1920, 1080, 1.0, nullptr, 2, 480, 640},
-                      RatioCase{1536, 864, 1.25, nullptr, 2, 384, 512},   // 1920 x 1080 at 125%
-                      RatioCase{1280, 720, 1.5, nullptr, 2, 320, 427},    // 150%: 640 device rows need 426.7
-                      RatioCase{960, 540, 2.0, nullptr, 2, 240, 320},     // 200%
-                      RatioCase{731, 411, 2.625, nullptr, 2, 183, 244},
-                      RatioCase{2560, 1440, 1.5, nullptr, 5, 800, 1067},  // 3840 x 2160 at 150%
-                      RatioCase{1280, 720, 1.5, "3", 3, 480, 640},        // PELMORA_SCALE names device pixels
-                      RatioCase{960, 540, 2.0, "1", 1, 120, 160},
-                      RatioCase{1920, 1080, 0.0, nullptr, 2, 480, 640},   // no sane ratio: 1
-                      RatioCase{1920, 1080, -2.0, "3", 3, 720, 960}));
+    ::testing::Values(DeviceScaleCase{1920, 1080, 1.0, nullptr, 2, 480, 640},
+                      DeviceScaleCase{1536, 864, 1.25, nullptr, 2, 384, 512},   // 1920 x 1080 at 125%
+                      DeviceScaleCase{1280, 720, 1.5, nullptr, 2, 320, 427},    // 150%: 640 device rows need 426.7
+                      DeviceScaleCase{960, 540, 2.0, nullptr, 2, 240, 320},     // 200%
+                      DeviceScaleCase{731, 411, 2.625, nullptr, 2, 183, 244},
+                      DeviceScaleCase{2560, 1440, 1.5, nullptr, 5, 800, 1067},  // 3840 x 2160 at 150%
+                      DeviceScaleCase{1280, 720, 1.5, "3", 3, 480, 640},        // PELMORA_SCALE names device pixels
+                      DeviceScaleCase{960, 540, 2.0, "1", 1, 120, 160},
+                      DeviceScaleCase{1920, 1080, 0.0, nullptr, 2, 480, 640},   // no sane ratio: 1
+                      DeviceScaleCase{1920, 1080, -2.0, "3", 3, 720, 960}));
 
 TEST(ScaleChoice, WarningShowsControlCharactersEscaped)
 {

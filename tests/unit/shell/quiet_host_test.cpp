@@ -80,6 +80,7 @@ private:
             return;
         repaintPending_ = false;
         RecordingPainter painter;
+        painter.ops.reserve(shown_.size());
         shell.paint(painter);
         shown_ = std::move(painter.ops);
     }
@@ -98,8 +99,8 @@ public:
     Shell shell{*this};
 };
 
-struct Played {
-    std::vector<std::vector<PaintOp>> pictures; // after every event
+// What a session leaves behind: every screen's record, the random sequence, the output.
+struct Ending {
     std::vector<std::vector<unsigned char>> records; // every screen's fields at the end
     std::vector<std::vector<int32_t>> snakeCells;
     Random random;
@@ -108,22 +109,12 @@ struct Played {
     long ticksLeftOut = 0;
 };
 
-Played play(const Session& session, bool leaveOutQuietTicks)
+Ending endOf(PaintingHost& host)
 {
-    PaintingHost host(leaveOutQuietTicks);
-    Played played;
-    for (const SessionEvent& event : session) {
-        for (int t = 0; t < std::max(event.ticks, 1) && !host.quit(); ++t) {
-            if (event.ticks == 0)
-                host.key(event.key);
-            else
-                host.tick();
-            played.pictures.push_back(host.shown());
-        }
-    }
     // A key without a command brings the left-out ticks in, then the records are compared.
     if (!host.quit())
         host.key('1');
+    Ending ending;
     for (int id = 0; id < host.shell.screenCount(); ++id) {
         const ScreenRecord& screen = host.shell.screen(ScreenId(id));
         std::vector<unsigned char> bytes;
@@ -131,17 +122,39 @@ Played play(const Session& session, bool leaveOutQuietTicks)
             const SnakeGame fields = Copies<SnakeGame>::fields(*snake);
             const auto* begin = reinterpret_cast<const unsigned char*>(&fields);
             bytes.assign(begin, begin + sizeof fields);
-            played.snakeCells.push_back(Copies<SnakeGame>::cells(*snake));
+            ending.snakeCells.push_back(Copies<SnakeGame>::cells(*snake));
         } else {
             screen.copyBytes(bytes);
         }
-        played.records.push_back(std::move(bytes));
+        ending.records.push_back(std::move(bytes));
     }
-    played.random = host.shell.random();
-    played.output = host.output;
-    played.ticks = host.ticks;
-    played.ticksLeftOut = host.ticksLeftOut;
-    return played;
+    ending.random = host.shell.random();
+    ending.output = host.output;
+    ending.ticks = host.ticks;
+    ending.ticksLeftOut = host.ticksLeftOut;
+    return ending;
+}
+
+// Plays the session through both hosts side by side, comparing the pictures after every event
+// (kept no longer than that), until the end or until the session quits (both at the same event).
+void playBoth(const NamedSession& session, PaintingHost& every, PaintingHost& quiet)
+{
+    size_t step = 0;
+    for (const SessionEvent& event : session.events) {
+        for (int t = 0; t < std::max(event.ticks, 1); ++t, ++step) {
+            ASSERT_EQ(every.quit(), quiet.quit()) << session.name << ": quit before event " << step;
+            if (every.quit())
+                return;
+            if (event.ticks == 0) {
+                every.key(event.key);
+                quiet.key(event.key);
+            } else {
+                every.tick();
+                quiet.tick();
+            }
+            ASSERT_TRUE(sameOps(every.shown(), quiet.shown())) << session.name << ": the picture after event " << step;
+        }
+    }
 }
 
 TEST(QuietHost, LeavingOutQuietTicksShowsTheSamePicturesAndEndsTheSame)
@@ -149,11 +162,13 @@ TEST(QuietHost, LeavingOutQuietTicksShowsTheSamePicturesAndEndsTheSame)
     long ticks = 0;
     long leftOut = 0;
     for (const NamedSession& session : allSessions(300)) {
-        const Played every = play(session.events, false);
-        const Played quiet = play(session.events, true);
-        ASSERT_EQ(every.pictures.size(), quiet.pictures.size()) << session.name;
-        for (size_t i = 0; i < every.pictures.size(); ++i)
-            ASSERT_TRUE(sameOps(every.pictures[i], quiet.pictures[i])) << session.name << ": the picture after event " << i;
+        PaintingHost everyHost(false);
+        PaintingHost quietHost(true);
+        playBoth(session, everyHost, quietHost);
+        if (testing::Test::HasFatalFailure())
+            return;
+        const Ending every = endOf(everyHost);
+        const Ending quiet = endOf(quietHost);
         EXPECT_EQ(every.records, quiet.records) << session.name << ": the records at the end";
         EXPECT_EQ(every.snakeCells, quiet.snakeCells) << session.name << ": the snake at the end";
         EXPECT_TRUE(every.random == quiet.random) << session.name << ": the random sequence at the end";

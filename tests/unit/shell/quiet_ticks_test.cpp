@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "unit/test_random.h"
@@ -29,7 +30,7 @@ template <class R> std::vector<PaintOp> picture(const R& record, bool& drewRando
     paint(record, painter);
     drewRandom = !(randomState() == before);
     restoreRandom(before);
-    return painter.ops;
+    return std::move(painter.ops);
 }
 
 // Runs of quiet ticks tried from each state: short, around Color's white-light pace of 100, across
