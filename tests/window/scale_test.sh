@@ -37,7 +37,13 @@ until_blocks() {
 for factor in 1.5 2; do
   (cd "$dir" && QT_SCALE_FACTOR=$factor exec "$game" >"$dir/out" 2>"$dir/err") &
   pid=$!
-  wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pelmora$' | head -n 1)
+  # Searched again until found (10 s): a search that cannot reach the server at once is tried anew.
+  wid=""
+  for _ in $(seq 100); do
+    wid=$(xdotool search --onlyvisible --name '^Pelmora$' 2>/dev/null | head -n 1)
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
   [ -n "$wid" ] || fail "no window titled Pelmora at QT_SCALE_FACTOR=$factor"
   geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
   k=$(until_blocks menu.png) || fail "at QT_SCALE_FACTOR=$factor ($geometry) the menu is not shown in whole blocks"
