@@ -12,58 +12,24 @@
 
 #include "desktop/view/frame_changes.h"
 #include "render/frame.h"
+#include "tests/unit/render/random_paint_calls.h"
 
 namespace {
 
-struct Call {
-    int kind; // 0 pen, 1 rect, 2 fill, 3 ellipse, 4 text
-    int x, y, w, h;
-    Rgb colour;
-    std::string text;
-};
-
-void draw(const std::vector<Call>& calls, Painter& p)
-{
-    for (const Call& c : calls) {
-        switch (c.kind) {
-        case 0: p.setPen(c.colour); break;
-        case 1: p.drawRect(c.x, c.y, c.w, c.h); break;
-        case 2: p.fillRect(c.x, c.y, c.w, c.h, c.colour); break;
-        case 3: p.drawEllipse(c.x, c.y, c.w, c.h); break;
-        default: p.drawText(c.x, c.y, c.w, c.h, c.text); break;
-        }
-    }
-}
+using paint_calls::Call;
+using paint_calls::draw;
 
 Call randomCall(std::mt19937& random)
 {
     // "J" reaches a pixel left of its pen position: out of its box when it begins a text.
     static const char* const texts[] = {"0", "J", "Jump 7", "Score: 120", "ffi office", "A very long line of text here", ""};
-    const Rgb colours[] = {RGB_WHITE, RGB_RED, RGB_BLUE, RGB_CYAN, RGB_BLACK};
-    Call c;
-    c.kind = int(random() % 5);
-    // Mostly inside the picture, sometimes across its edges or with negative sizes.
-    c.x = int(random() % 280) - 20;
-    c.y = int(random() % 360) - 20;
-    c.w = int(random() % 60) - 5;
-    c.h = int(random() % 60) - 5;
-    c.colour = colours[random() % 5];
-    c.text = texts[random() % std::size(texts)];
-    return c;
-}
-
-Picture background()
-{
-    Picture picture;
-    for (int i = 0; i < Picture::width * Picture::height; ++i)
-        picture.pixels[i] = 0xff000000u | uint32_t(i * 2654435761u >> 8);
-    return picture;
+    return paint_calls::randomCall(random, texts, 60, 5);
 }
 
 TEST(FrameChanges, GivesTheRectanglesOfAWholeComparison)
 {
     std::mt19937 random(11);
-    const auto bg = std::make_unique<Picture>(background());
+    const auto bg = paint_calls::noise();
     FrameRenderer renderer(*bg);
     FrameChanges frameChanges;
     auto shown = std::make_unique<Picture>(*bg); // any picture before the first frame

@@ -16,54 +16,21 @@
 #include "render/frame.h"
 #include "render/paint_record.h"
 #include "render/software_painter.h"
+#include "tests/unit/render/random_paint_calls.h"
 
 namespace {
 
-struct Call {
-    int kind; // 0 pen, 1 rect, 2 fill, 3 ellipse, 4 text
-    int x, y, w, h;
-    Rgb colour;
-    std::string text;
-};
-
-void draw(const std::vector<Call>& calls, Painter& p)
-{
-    for (const Call& c : calls) {
-        switch (c.kind) {
-        case 0: p.setPen(c.colour); break;
-        case 1: p.drawRect(c.x, c.y, c.w, c.h); break;
-        case 2: p.fillRect(c.x, c.y, c.w, c.h, c.colour); break;
-        case 3: p.drawEllipse(c.x, c.y, c.w, c.h); break;
-        default: p.drawText(c.x, c.y, c.w, c.h, c.text); break;
-        }
-    }
-}
+using paint_calls::Call;
+using paint_calls::draw;
+using paint_calls::noise;
 
 Call randomCall(std::mt19937& random)
 {
     // "J" reaches left of its pen position; " 7" is a count as the boards draw it; the long line
-    // is clipped to small boxes.
+    // is clipped to small boxes. Held and joined cells (an outline or fill and the fill one pixel
+    // in) come up too.
     static const char* const texts[] = {" 7", "J", "+", "Jump 7", "ffi office", "A very long line of text here", "", "\xc3\xa9t\xc3\xa9"};
-    const Rgb colours[] = {RGB_WHITE, RGB_RED, RGB_BLUE, RGB_CYAN, RGB_BLACK};
-    Call c;
-    c.kind = int(random() % 5);
-    // Mostly inside the picture, sometimes across its edges, now and then with a negative size;
-    // held and joined cells (an outline or fill and the fill one pixel in) too.
-    c.x = int(random() % 280) - 20;
-    c.y = int(random() % 360) - 20;
-    c.w = int(random() % 40) - 3;
-    c.h = int(random() % 40) - 3;
-    c.colour = colours[random() % 5];
-    c.text = texts[random() % std::size(texts)];
-    return c;
-}
-
-std::unique_ptr<Picture> noise()
-{
-    auto picture = std::make_unique<Picture>();
-    for (int i = 0; i < Picture::width * Picture::height; ++i)
-        picture->pixels[i] = 0xff000000u | uint32_t(i * 2654435761u >> 8);
-    return picture;
+    return paint_calls::randomCall(random, texts, 40, 3);
 }
 
 std::unique_ptr<Picture> oneColour()
