@@ -1,11 +1,9 @@
 // The chosen catalogue read into memory with the checked reader; the folder is found relative to the program.
 #include "desktop/translations.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "render/background_restore.h"
 #include "render/deferring_painter.h"
 #include "render/software_painter.h"
 
@@ -26,7 +25,7 @@ FrameRenderer::~FrameRenderer() = default;
 void FrameRenderer::drawKept(void* context)
 {
     auto& self = *static_cast<FrameRenderer*>(context);
-    restoreWholeBackground(*self.frame_, {*self.background_, self.uniformBackground_, self.backgroundPixel_});
+    restoreWholeBackground(*self.frame_, self.restoreSource());
     self.painter_->drawCalls(*self.drawing_);
 }
 
@@ -34,7 +33,7 @@ void FrameRenderer::render(PaintFunction paint, PaintRecord* record)
 {
     PaintRecord& now = record ? *record : *next_;
     SoftwarePainter painter(*frame_, true);
-    const FrameBackground background{*background_, uniformBackground_, backgroundPixel_};
+    const FrameBackground background = restoreSource();
     if (restless_) {
         // After a frame that changed too much (another screen): drawn straight over a whole
         // background, the calls kept to see whether the next frame may restore only its changes.

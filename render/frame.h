@@ -6,6 +6,7 @@
 
 #include "common/painter.h"
 #include "common/picture.h"
+#include "render/background_restore.h"
 #include "render/paint_record.h"
 
 // What to paint on a frame: refers to any callable taking a Painter& for the length of one call,
@@ -46,6 +47,8 @@ public:
 
 private:
     static void drawKept(void* context);
+    // What restoring sets pixels back to.
+    FrameBackground restoreSource() const { return {*background_, uniformBackground_, backgroundPixel_}; }
 
     std::unique_ptr<Picture> background_;
     std::unique_ptr<Picture> frame_;

@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, CdpError, Page  # noqa: E402
 import phone_test  # noqa: E402
 import page_details_test  # noqa: E402
+from page_pixels import DECODE_PIXELS  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SERVER = os.path.join(HERE, "..", "..", "scripts", "serve_web.py")
@@ -72,12 +73,7 @@ def replay_script(replay, text):
 
 # In the page: both PNGs decoded to pixels; the first differing pixel, or null.
 FIRST_DIFFERENCE = """(async (a, b) => {
-  const pixels = async (url) => {
-    const img = new Image(); img.src = url; await img.decode();
-    const c = document.createElement("canvas"); c.width = img.width; c.height = img.height;
-    const g = c.getContext("2d"); g.drawImage(img, 0, 0);
-    return { w: img.width, h: img.height, d: g.getImageData(0, 0, img.width, img.height).data };
-  };
+  """ + DECODE_PIXELS + """
   const p = await pixels(a), q = await pixels(b);
   if (p.w !== q.w || p.h !== q.h) return `sizes ${p.w} x ${p.h} and ${q.w} x ${q.h}`;
   for (let i = 0; i < p.d.length; i += 4)

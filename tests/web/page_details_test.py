@@ -6,16 +6,12 @@ import json
 import time
 
 from phone_test import Failure, open_at, check_layout, recorded_keys, press_key
+from page_pixels import DECODE_PIXELS
 
 # In the page: the screenshot and the hook's shot decoded; every picture pixel checked as a k x k
 # block of equal device pixels at the canvas's device-pixel origin, in the shot's colour.
 BLOCKS = """(async (screen, shot, ratio) => {
-  const pixels = async (url) => {
-    const img = new Image(); img.src = url; await img.decode();
-    const c = document.createElement("canvas"); c.width = img.width; c.height = img.height;
-    const g = c.getContext("2d"); g.drawImage(img, 0, 0);
-    return { w: img.width, h: img.height, d: g.getImageData(0, 0, img.width, img.height).data };
-  };
+  """ + DECODE_PIXELS + """
   const s = await pixels(screen), p = await pixels(shot);
   const r = document.getElementById("screen").getBoundingClientRect();
   const k = Math.round(r.width * ratio / 240);
