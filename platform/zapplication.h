@@ -4,6 +4,7 @@
 #include <QApplication>
 
 class ZApplication : public QApplication {
+    Q_OBJECT
 public:
     // argc is taken by reference so the toolkit may remove its own options.
     ZApplication(int& argc, char** argv);

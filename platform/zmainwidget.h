@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class ZMainWidget : public QWidget {
+    Q_OBJECT
 public:
     ZMainWidget() = default;
     void setMainWidgetTitle(const QString& title) { setWindowTitle(title); }
@@ -11,6 +12,7 @@ public:
 
 // The main window that takes the keypad: it holds the keyboard focus.
 class ZKbMainWidget : public ZMainWidget {
+    Q_OBJECT
 public:
     ZKbMainWidget();
 };

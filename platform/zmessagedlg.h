@@ -12,6 +12,7 @@ class QLabel;
 // With a parent it is shown over the parent's window and no larger than it: the lines wrap
 // and, where they still do not fit, the font gets smaller.
 class ZMessageDlg : public QDialog {
+    Q_OBJECT
 public:
     ZMessageDlg(const QString& title, const QString& text, QWidget* parent);
     void setKeyHandler(std::function<void(int qtKey)> handler) { keyHandler_ = std::move(handler); }

@@ -6,7 +6,7 @@ game_packages="g++ cmake ninja-build qt6-base-dev libgl-dev libpng-dev zlib1g-de
 headless_packages="xvfb x11vnc"
 # The tests on top: GoogleTest and Google Benchmark, the window and VNC tests' tools, the sanitizer and
 # fuzz compiler, the packaging checkers (CPack's .deb needs dpkg-dev and file), the web build and its browser.
-test_packages="libgtest-dev libbenchmark-dev python3 xauth xdotool vncsnapshot fonts-wqy-zenhei clang libclang-rt-14-dev
+test_packages="libgtest-dev libbenchmark-dev python3 xauth xdotool vncsnapshot fonts-wqy-zenhei clang libclang-rt-dev
 locales desktop-file-utils appstream man-db iproute2 dpkg-dev file valgrind lintian emscripten chromium"
 # What the run command builds: the game, what it links, and the dialog catalogues.
 game_targets="pelmora pelmora-catalogues"
