@@ -1,10 +1,11 @@
-// The window: the shell's host (dialogs, repaint requests, quitting, the clock) and the events it routes.
+// The window: its session's host (dialogs, quitting, the clock) and the events it routes.
 #include "app/window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTime>
 #include <QTimer>
+#include <cstdio>
 
 #include "imageio/background.h"
 
@@ -12,13 +13,14 @@ MyZKbMain::MyZKbMain(TranslateFunction translation)
 {
     setMainWidgetTitle(QString::fromUtf8("Pelmora"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    renderer_ = std::make_unique<FrameRenderer>(loadBackground("gamebg.png"));
-    shown_ = std::make_unique<Picture>(renderer_->frame());
-    shell_ = std::make_unique<Shell>(*this, translation);
-    feed_ = std::make_unique<SessionFeed>(*shell_, *this);
+    std::unique_ptr<Picture> background = loadBackground("gamebg.png");
+    shown_ = std::make_unique<Picture>(*background);
+    session_ = std::make_unique<Session>(static_cast<SessionHost&>(*this), std::move(background), translation);
     applyScale();
     tickClock_.start();
     tickTimer_.start(TICK_MS, this);
+    // The menu's frame; its quiet ticks may stop the timer at once.
+    session_->start();
     setAttribute(Qt::WA_AcceptTouchEvents);
     longPress_.setSingleShot(true);
     longPress_.setInterval(TOUCH_LONG_PRESS_MS);
@@ -35,11 +37,10 @@ MyZKbMain::~MyZKbMain()
         dialog_->disconnect(this);
         delete dialog_;
     }
-    feed_.reset();
-    shell_.reset();
+    session_.reset();
 }
 
-void MyZKbMain::openDialog(const char* titleUtf8, const char* textUtf8)
+void MyZKbMain::showDialog(const char* titleUtf8, const char* textUtf8, bool buttons)
 {
     dismissDialog();
     dialog_ = new ZMessageDlg(QString::fromUtf8(titleUtf8), QString::fromUtf8(textUtf8), this);
@@ -48,10 +49,8 @@ void MyZKbMain::openDialog(const char* titleUtf8, const char* textUtf8)
     dialog_->installEventFilter(this);
     connect(dialog_, &QDialog::finished, this, &MyZKbMain::dialogFinished);
     // A playing recording answers its dialogs with its own keys, so the playback cannot drift.
-    if (player_)
-        dialog_->setButtonsEnabled(false);
+    dialog_->setButtonsEnabled(buttons);
     dialog_->show();
-    feed_->dialogOpened();
 }
 
 void MyZKbMain::dismissDialog()
@@ -60,7 +59,7 @@ void MyZKbMain::dismissDialog()
         return;
     ZMessageDlg* dialog = dialog_;
     dialog_ = nullptr;
-    // The shell already knows: its close must not come back as a result.
+    // The session already knows: its close must not come back as a result.
     dialog->disconnect(this);
     dialog->removeEventFilter(this);
     dialog->hide();
@@ -68,51 +67,44 @@ void MyZKbMain::dismissDialog()
     dialog->deleteLater();
 }
 
-// Closed by its buttons or by the window manager (deleted on close).
+// Closed by its buttons or by the window manager (deleted on close). While a recording plays, a
+// dialog closed by the window manager only leaves the screen: the recording's own key closes it
+// in the game (the session ignores the result then).
 void MyZKbMain::dialogFinished(int result)
 {
     dialog_ = nullptr;
-    // While a recording plays, a dialog closed by the window manager only leaves the screen: the
-    // recording's own key closes it in the game.
-    if (quitting_ || player_)
-        return;
-    feed_->dialogClosedByHost(result);
+    session_->dialogResult(result);
 }
 
-void MyZKbMain::requestRepaint()
+// The player goes on live once a recording stops: a dialog left open is the player's to answer now.
+void MyZKbMain::playStateChanged(PlayState state)
 {
-    framePending_ = true;
-    if (!renderOnReturn_ && !renderPosted_) {
-        renderPosted_ = true;
-        QCoreApplication::postEvent(this, new QEvent(renderEventType()));
-    }
+    if (state == PlayState::None && dialog_)
+        dialog_->setButtonsEnabled(true);
 }
 
-void MyZKbMain::requestQuit()
+void MyZKbMain::quit()
 {
     quitting_ = true;
-    feed_->quitRequested();
     QCoreApplication::quit();
 }
 
-LocalTime MyZKbMain::currentTime()
+bool MyZKbMain::localTime(LocalTime& time)
 {
-    if (player_)
-        return feed_->playedClock();
     const QTime now = QTime::currentTime();
-    const LocalTime t{now.hour(), now.minute(), now.second()};
-    // Read by the time dialog, for the key being handled: its clock line goes before that key.
-    feed_->clockRead(t);
-    return t;
+    time = {now.hour(), now.minute(), now.second()};
+    return true;
+}
+
+// The "result=" lines on standard output, each as soon as it is written.
+void MyZKbMain::writeOutput(std::string_view line)
+{
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fflush(stdout);
 }
 
 bool MyZKbMain::event(QEvent* event)
 {
-    if (event->type() == renderEventType()) {
-        renderPosted_ = false;
-        renderPendingFrame(QRegion(), false);
-        return true;
-    }
     switch (event->type()) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
@@ -128,5 +120,5 @@ void MyZKbMain::closeEvent(QCloseEvent* event)
 {
     // The close button ends the program as the hang-up key does.
     event->accept();
-    requestQuit();
+    session_->end();
 }

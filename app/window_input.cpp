@@ -1,4 +1,4 @@
-// The window's input: keys, mouse clicks and touch to the shell through the picture's placement, and focus loss.
+// The window's input: keys, mouse clicks and touch to the session through the picture's placement, and focus loss.
 #include "app/window.h"
 
 #include <QApplication>
@@ -23,16 +23,9 @@ void MyZKbMain::forwardKey(int qtKey)
 
 void MyZKbMain::forwardHandsetKey(int code)
 {
-    if (quitting_)
-        return;
-    if (player_) {
-        // Space, Right and Escape while a recording plays; every other key is ignored.
-        player_->control(code, *feed_);
-        if (player_->finished())
-            stopPlaying();
-        return;
-    }
-    feed_->key(code);
+    // While a recording plays, Space, Right and Escape are its controls; other keys do nothing.
+    if (!quitting_)
+        session_->key(code);
 }
 
 // The left button clicks, the right one is the secondary click; the point goes to the picture
@@ -47,11 +40,11 @@ void MyZKbMain::mousePressEvent(QMouseEvent* event)
 
 void MyZKbMain::clickAt(QPointF at, bool secondary)
 {
-    if (quitting_ || player_)
+    if (quitting_ || session_->playing())
         return;
     const DevicePoint d = devicePointAt(at.x(), at.y(), devicePixelRatioF());
     const PicturePoint p = picturePointAt(devicePlacement(), d.x, d.y);
-    feed_->click(p.x, p.y, secondary);
+    session_->click(p.x, p.y, secondary);
 }
 
 // One finger: a tap is a click where it touched, a rest of TOUCH_LONG_PRESS_MS the secondary
@@ -95,9 +88,9 @@ bool MyZKbMain::touchEvent(QEvent* event)
 void MyZKbMain::pauseIfNoWindowActive()
 {
     // A recording being shown pauses where it recorded a focus loss, not where this window has one.
-    if (quitting_ || player_ || QApplication::activeWindow())
+    if (quitting_ || session_->playing() || QApplication::activeWindow())
         return;
-    feed_->focusLost();
+    session_->focusLost();
 }
 
 void MyZKbMain::changeEvent(QEvent* event)

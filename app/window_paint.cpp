@@ -1,4 +1,4 @@
-// The window's picture: its scale, the frames rendered when the shell asks, and only what changed sent to the screen.
+// The window's picture: its scale, the session's frames, and only what changed sent to the screen.
 #include "app/window.h"
 
 #include <QGuiApplication>
@@ -26,13 +26,6 @@ const bool exitAfterFirstFrame = [] {
 bool firstFrameReported = false;
 
 } // namespace
-
-// The event that renders a frame the shell asked for, once the shell has returned.
-QEvent::Type MyZKbMain::renderEventType()
-{
-    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
-}
 
 void MyZKbMain::applyScale()
 {
@@ -78,18 +71,13 @@ WindowPixels MyZKbMain::viewPixels()
     return {reinterpret_cast<uint32_t*>(view_.bits()), view_.width(), view_.height(), int(view_.bytesPerLine() / 4)};
 }
 
-// The picture is rebuilt only when the shell asked, and only the rectangles that changed are
-// scaled into the window's pixels and sent to the screen (those not already being painted); an
-// expose shows the last picture, so the random banner circles follow the game, not the window
-// manager. `now`: painted and sent before returning (a tick's frame: no second trip through the
-// event loop for it), else when the event loop comes to it.
-void MyZKbMain::renderPendingFrame(const QRegion& beingPainted, bool now)
+// A frame of the session: where it changed it is compared with the picture shown, and only the
+// rectangles that differ are scaled into the window's pixels and sent to the screen; an expose
+// shows the last picture, so the random banner circles follow the game, not the window manager.
+// A tick's frames are painted before the tick returns, the others when the event loop comes to them.
+void MyZKbMain::presentFrame(const Picture& frame, const RowSpans& changed)
 {
-    if (!framePending_)
-        return;
-    framePending_ = false;
-    renderer_->render([this](Painter& p) { shell_->paint(p); }, frameChanges_.nextRecord());
-    const PictureChanges changes = frameChanges_.take(*shown_, renderer_->frame());
+    const PictureChanges changes = takeChanges(*shown_, frame, changed);
     if (changes.count == 0)
         return;
     QRegion dirty;
@@ -104,19 +92,17 @@ void MyZKbMain::renderPendingFrame(const QRegion& beingPainted, bool now)
             const WindowRect r = logicalRectCovering(windowRectOf(placement, changes.rects[i]), ratio);
             dirty += QRect(r.x, r.y, r.width, r.height) & rect();
         }
-        dirty -= beingPainted;
     }
     if (dirty.isEmpty())
         return;
-    if (now)
-        repaint(dirty);
+    if (inTimerEvent_)
+        tickDirty_ += dirty;
     else
         update(dirty);
 }
+
 void MyZKbMain::paintEvent(QPaintEvent* event)
 {
-    // The first expose may come before the frame asked for at start.
-    renderPendingFrame(event->region(), false);
     fitView();
     QPainter painter(this);
     // Copied in device pixels, block for block: the painter's own scaling to the device is undone.
@@ -131,6 +117,6 @@ void MyZKbMain::paintEvent(QPaintEvent* event)
         std::printf("first-frame\n");
         std::fflush(stdout);
         // Once this paint has reached the screen.
-        QTimer::singleShot(0, this, [this] { requestQuit(); });
+        QTimer::singleShot(0, this, [this] { session_->end(); });
     }
 }

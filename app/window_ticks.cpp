@@ -17,27 +17,20 @@ void MyZKbMain::timerEvent(QTimerEvent* event)
         tickTimer_.start(TICK_MS, this);
     }
     lastTickAt_ = tickClock_.elapsed();
-    renderOnReturn_ = true;
-    if (player_) {
-        player_->period(*feed_);
-    } else {
-        inTick_ = true;
-        feed_->tick();
-        inTick_ = false;
-    }
-    renderOnReturn_ = false;
-    if (!quitting_)
-        renderPendingFrame(QRegion(), true);
-    if (player_ && player_->finished())
-        stopPlaying();
+    inTimerEvent_ = true;
+    inTick_ = !session_->playing();
+    session_->period();
+    inTick_ = false;
+    inTimerEvent_ = false;
+    // The tick's frames: painted and sent before returning.
+    if (!quitting_ && !tickDirty_.isEmpty())
+        repaint(tickDirty_);
+    tickDirty_ = QRegion();
 }
 
 // No wake-up for the quiet ticks: the timer waits for the first one after them, or for input.
 void MyZKbMain::stopTicks(uint64_t quiet)
 {
-    // A recording that plays keeps its own pace: every tick of it is delivered.
-    if (player_)
-        return;
     ticksStopped_ = true;
     if (quiet == QUIET_UNTIL_INPUT) {
         ticksLeftOut_ = quiet;
@@ -59,17 +52,12 @@ uint64_t MyZKbMain::restartTicks()
     if (!ticksStopped_)
         return 0;
     ticksStopped_ = false;
-    if (inTick_) { // the timer waited through all of them (it is set to the pace again)
-        feed_->ticksLeftOut(ticksLeftOut_);
+    if (inTick_) // the timer waited through all of them (it is set to the pace again)
         return ticksLeftOut_;
-    }
     const qint64 now = tickClock_.elapsed();
     const uint64_t due = std::min(uint64_t(std::max<qint64>(0, now - lastTickAt_) / TICK_MS), ticksLeftOut_);
     lastTickAt_ += qint64(due) * TICK_MS;
     tickTimer_.start(int(std::max<qint64>(0, lastTickAt_ + TICK_MS - now)), this);
     offPace_ = true;
-    // The ticks the shell plays at once were ticks of the session: a recording keeps them,
-    // before the input that woke the timer.
-    feed_->ticksLeftOut(due);
     return due;
 }

@@ -76,7 +76,8 @@ void paintThroughSoftware(benchmark::State& state, SceneId id)
     frame();
     timedLoopWithFloorRatio(state, [&] {
         frame();
-        benchmark::DoNotOptimize(scene->renderer.frame().pixels);
+        benchmark::DoNotOptimize(&scene->renderer.frame().pixels[0]);
+        benchmark::ClobberMemory();
     });
     addAllocationsPerFrame(state, frame);
 }
@@ -89,7 +90,8 @@ void paintThroughQt(benchmark::State& state, SceneId id)
     frame();
     timedLoopWithFloorRatio(state, [&] {
         frame();
-        benchmark::DoNotOptimize(qt.picture().pixels);
+        benchmark::DoNotOptimize(&qt.picture().pixels[0]);
+        benchmark::ClobberMemory();
     });
     addAllocationsPerFrame(state, frame);
 }

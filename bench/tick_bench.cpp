@@ -48,7 +48,6 @@ void tenIdleSeconds(benchmark::State& state, SceneId id, int scale)
     scene->host.repaintPending = false;
     auto shown = std::make_unique<Picture>(scene->renderer.frame());
     QImage surface = makeScaledWindowSurface(scale, *shown);
-    FrameChanges frameChanges;
     long ticks = 0;
     long repaints = 0;
     for (auto _ : state) {
@@ -62,8 +61,8 @@ void tenIdleSeconds(benchmark::State& state, SceneId id, int scale)
             if (!scene->host.repaintPending)
                 continue;
             scene->host.repaintPending = false;
-            renderRecorded(*scene, frameChanges);
-            showChangedRectangles(frameChanges, *shown, scene->renderer.frame(), surface);
+            renderFrame(*scene);
+            showChangedRectangles(*shown, scene->renderer.frame(), scene->renderer.changed(), surface);
             ++repaints;
         }
     }

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "bench/scenes.h"
-#include "desktop/view/frame_changes.h"
 #include "desktop/view/picture_changes.h"
 #include "desktop/view/picture_placement.h"
 #include "desktop/view/upscale.h"
@@ -32,15 +31,15 @@ QImage makeScaledWindowSurface(int scale, const Picture& shown)
     return surface;
 }
 
-void renderRecorded(Scene& scene, FrameChanges& changes)
+void renderFrame(Scene& scene)
 {
     Shell& shell = *scene.shell;
-    scene.renderer.render([&](Painter& painter) { shell.paint(painter); }, changes.nextRecord());
+    scene.renderer.render([&](Painter& painter) { shell.paint(painter); });
 }
 
-int showChangedRectangles(FrameChanges& frameChanges, Picture& shown, const Picture& frame, QImage& surface)
+int showChangedRectangles(Picture& shown, const Picture& frame, const RowSpans& changed, QImage& surface)
 {
-    const PictureChanges changes = frameChanges.take(shown, frame);
+    const PictureChanges changes = takeChanges(shown, frame, changed);
     if (changes.count == 0)
         return 0;
     const PicturePlacement placement = placePicture(surface.width(), surface.height());
@@ -67,7 +66,6 @@ int profileWindowRepaints(std::string_view arguments)
     scene->host.repaintPending = false;
     auto shown = std::make_unique<Picture>(scene->renderer.frame());
     QImage surface = makeScaledWindowSurface(scale, *shown);
-    FrameChanges frameChanges;
     int repaints = 0;
     long rectangles = 0;
     CALLGRIND_START_INSTRUMENTATION;
@@ -81,12 +79,12 @@ int profileWindowRepaints(std::string_view arguments)
         scene->host.repaintPending = false;
         if (frameOnly)
             CALLGRIND_TOGGLE_COLLECT;
-        renderRecorded(*scene, frameChanges);
+        renderFrame(*scene);
         if (frameOnly)
             CALLGRIND_TOGGLE_COLLECT;
         else
             CALLGRIND_TOGGLE_COLLECT;
-        rectangles += showChangedRectangles(frameChanges, *shown, scene->renderer.frame(), surface);
+        rectangles += showChangedRectangles(*shown, scene->renderer.frame(), scene->renderer.changed(), surface);
         if (!frameOnly)
             CALLGRIND_TOGGLE_COLLECT;
         ++repaints;

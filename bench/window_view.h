@@ -7,17 +7,17 @@
 
 #include "bench/scenes.h"
 #include "common/picture.h"
-#include "desktop/view/frame_changes.h"
+#include "render/paint_record.h"
 
 // A surface of 240 k x 320 k pixels showing `shown`, as the window at scale k does.
 QImage makeScaledWindowSurface(int scale, const Picture& shown);
 
-// Renders the scene as the window does, its drawing calls kept in `changes`.
-void renderRecorded(Scene& scene, FrameChanges& changes);
+// Renders the scene as the window's session does.
+void renderFrame(Scene& scene);
 
-// Compares `frame` with `shown` (which then equals it) where the drawing calls kept in `changes`
-// differ, and brings what changed onto `surface`; returns the number of changed rectangles.
-int showChangedRectangles(FrameChanges& changes, Picture& shown, const Picture& frame, QImage& surface);
+// Compares `frame` with `shown` (which then equals it) where the renderer says the frame
+// `changed`, and brings what differs onto `surface`; returns the number of changed rectangles.
+int showChangedRectangles(Picture& shown, const Picture& frame, const RowSpans& changed, QImage& surface);
 
 // `arguments` are SCALE:COUNT: COUNT repaints of a running Block game at SCALE, callgrind collecting
 // only the window's part of each (run with --collect-atstart=no); :frame appended collects the

@@ -1,4 +1,4 @@
-// Setting back to the background the pixels of the last frame's calls that the next frame does not repeat.
+// Setting pixels back to the background: a whole frame, or the pixels one kept call drew.
 #include "render/background_restore.h"
 
 #include <algorithm>
@@ -9,12 +9,6 @@
 #include "render/software_painter.h"
 
 namespace {
-
-// What restoring the calls of `before` not repeated may cost, a fill or outline counting 1 and an
-// ellipse or text 2 (their restore is a drawing again): past it the whole costs less.
-constexpr int MAX_RESTORE_COST = 40;
-// How far ahead each frame's calls are searched for the other's at a difference.
-constexpr int LOOK_AHEAD = 16;
 
 // Sets the pixels [left, right) x [top, bottom), clamped to the picture, back to the background.
 void restoreArea(Picture& frame, const FrameBackground& background, int64_t left, int64_t top, int64_t right,
@@ -36,8 +30,8 @@ void restoreArea(Picture& frame, const FrameBackground& background, int64_t left
     }
 }
 
-// Every pixel the call can have drawn, set back to the background: its box for fills and
-// ellipses, the four sides for outlines, and for a text the rows and columns its glyphs reach.
+} // namespace
+
 void restoreCall(Picture& frame, const FrameBackground& background, const PaintRecord& record, const PaintRecord::Call& call)
 {
     if (call.w <= 0 || call.h <= 0)
@@ -83,15 +77,6 @@ void restoreCall(Picture& frame, const FrameBackground& background, const PaintR
     }
 }
 
-} // namespace
-
-namespace {
-// Walks the two frames' calls side by side as the window's comparison walks them
-// (paint_record.cpp), setting back those of `before` not repeated when `frame` is given; false
-// past the cost limit.
-bool walkCalls(const PaintRecord& before, const PaintRecord& now, Picture* frame, const FrameBackground* background);
-} // namespace
-
 void restoreWholeBackground(Picture& frame, const FrameBackground& background)
 {
     // The C library's wide fill is its vector loop; a plain loop here cost a pixel an instruction.
@@ -101,83 +86,3 @@ void restoreWholeBackground(Picture& frame, const FrameBackground& background)
     else
         std::memcpy(frame.pixels, background.picture.pixels, sizeof frame.pixels);
 }
-
-bool fewCallsDiffer(const PaintRecord& before, const PaintRecord& now)
-{
-    return walkCalls(before, now, nullptr, nullptr);
-}
-
-bool restoreWhereNotRedrawn(Picture& frame, const FrameBackground& background, const PaintRecord& before,
-                            const PaintRecord& now)
-{
-    return walkCalls(before, now, &frame, &background);
-}
-
-namespace {
-
-bool walkCalls(const PaintRecord& before, const PaintRecord& now, Picture* frame, const FrameBackground* background)
-{
-    if (!before.whole())
-        return false;
-    // A frame that repeats the last one call for call (a screen at rest) draws every pixel again.
-    if (before.sameCalls(now))
-        return true;
-    int cost = 0;
-    const auto restore = [&](int i) {
-        const PaintRecord::Call& call = before.call(i);
-        cost += call.kind == PaintRecord::Kind::Fill || call.kind == PaintRecord::Kind::Rect ? 1 : 2;
-        if (cost > MAX_RESTORE_COST)
-            return false;
-        if (frame)
-            restoreCall(*frame, *background, before, call);
-        return true;
-    };
-    // The calls both frames begin with (a screen's fixed part) are skipped at once.
-    int i = before.commonStart(now), j = i;
-    const int beforeCount = before.count(), nowCount = now.count();
-    while (i < beforeCount && j < nowCount) {
-        if (before.sameShape(before.call(i), now, now.call(j))) {
-            ++i;
-            ++j;
-            continue;
-        }
-        // Calls changed in place (a circle moved, a piece stepped): the first pair again alike.
-        int changed = 1;
-        while (changed <= LOOK_AHEAD && i + changed < beforeCount && j + changed < nowCount &&
-               !before.sameShape(before.call(i + changed), now, now.call(j + changed)))
-            ++changed;
-        if (changed <= LOOK_AHEAD && i + changed < beforeCount && j + changed < nowCount) {
-            for (; changed > 0; --changed, ++j)
-                if (!restore(i++))
-                    return false;
-            continue;
-        }
-        // Both frames end with as many calls, all changed (the banner's circles drawn last).
-        if (i + changed == beforeCount && j + changed == nowCount)
-            break;
-        // Calls added or dropped (a piece landing, a line of text appearing).
-        bool resumed = false;
-        for (int k = 1; k <= LOOK_AHEAD && !resumed; ++k) {
-            if (j + k < nowCount && before.sameShape(before.call(i), now, now.call(j + k))) {
-                j += k;
-                resumed = true;
-            } else if (i + k < beforeCount && before.sameShape(before.call(i + k), now, now.call(j))) {
-                for (; k > 0; --k)
-                    if (!restore(i++))
-                        return false;
-                resumed = true;
-            }
-        }
-        if (!resumed) {
-            if (!restore(i++))
-                return false;
-            ++j;
-        }
-    }
-    for (; i < beforeCount; ++i)
-        if (!restore(i))
-            return false;
-    return true;
-}
-
-} // namespace

@@ -1,4 +1,4 @@
-// Bringing the last frame back to its background only where the next frame's calls do not draw again.
+// Setting a frame back to its background: whole, or where one kept call drew.
 #pragma once
 
 #include <cstdint>
@@ -16,15 +16,7 @@ struct FrameBackground {
 // Sets every pixel of `frame` to the background.
 void restoreWholeBackground(Picture& frame, const FrameBackground& background);
 
-// `frame` is the background with the calls of `before` drawn over it. Every call draws its pixels
-// in one colour whatever lies beneath, so a pixel that a call of `now` draws ends up the same
-// whatever it held before; only the pixels `before` drew and `now` may not draw again must be the
-// background's. A call of `before` whose shape (kind, box, text) a call of `now` repeats is drawn
-// again; those pixels of every other call are set back to the background. False (the frame then
-// needs restoring whole) when `before` was not kept whole or too many of its calls are not repeated.
-bool restoreWhereNotRedrawn(Picture& frame, const FrameBackground& background, const PaintRecord& before,
-                            const PaintRecord& now);
-
-// Whether restoreWhereNotRedrawn would have set back the differences of the two frames' calls one
-// by one, without setting back anything.
-bool fewCallsDiffer(const PaintRecord& before, const PaintRecord& now);
+// Every pixel the call of `record` can have drawn, set back to the background: its box for fills
+// and ellipses, the four sides for outlines, and for a text the rows and columns its glyphs reach.
+void restoreCall(Picture& frame, const FrameBackground& background, const PaintRecord& record,
+                 const PaintRecord::Call& call);

@@ -5,19 +5,22 @@
 #include <utility>
 
 #include "render/deferring_painter.h"
+#include "render/frame_change.h"
 #include "render/software_painter.h"
 
 FrameRenderer::FrameRenderer(const Picture& background) : FrameRenderer(std::make_unique<Picture>(background)) {}
 
 FrameRenderer::FrameRenderer(std::unique_ptr<Picture> background)
     : background_(std::move(background)), frame_(std::make_unique<Picture>(*background_)),
-      last_(std::make_unique<PaintRecord>()), next_(std::make_unique<PaintRecord>())
+      last_(std::make_unique<PaintRecord>()), next_(std::make_unique<PaintRecord>()),
+      changed_(std::make_unique<RowSpans>())
 {
     backgroundPixel_ = background_->pixels[0];
     uniformBackground_ = std::all_of(std::begin(background_->pixels), std::end(background_->pixels),
                                      [this](uint32_t p) { return p == backgroundPixel_; });
     // The frame is the background with no call drawn on it.
     last_->start();
+    changed_->setAll();
 }
 
 FrameRenderer::~FrameRenderer() = default;
@@ -29,38 +32,35 @@ void FrameRenderer::drawKept(void* context)
     self.painter_->drawCalls(*self.drawing_);
 }
 
-void FrameRenderer::render(PaintFunction paint, PaintRecord* record)
+void FrameRenderer::render(PaintFunction paint)
 {
-    PaintRecord& now = record ? *record : *next_;
+    PaintRecord& now = *next_;
     SoftwarePainter painter(*frame_, true);
     const FrameBackground background = restoreSource();
-    if (restless_) {
-        // After a frame that changed too much (another screen): drawn straight over a whole
-        // background, the calls kept to see whether the next frame may restore only its changes.
+    now.start();
+    drawing_ = &now;
+    painter_ = &painter;
+    DeferringPainter deferring(now, painter, &FrameRenderer::drawKept, this);
+    paint(deferring);
+    changed_->clear();
+    if (deferring.passedOn()) {
+        // Drawn over a whole background as the calls came, past what a record keeps.
+        changed_->setAll();
+    } else if (restless_) {
+        // After a frame that changed too much (another screen): drawn over a whole background,
+        // until a frame differs little from the one before it again.
+        restless_ = !walkFrameChange(*last_, now, *changed_);
         restoreWholeBackground(*frame_, background);
-        painter.keepCallsIn(&now);
-        paint(painter);
-        painter.keepCallsIn(nullptr);
-        restless_ = !fewCallsDiffer(*last_, now);
+        painter.drawCalls(now);
     } else {
-        now.start();
-        drawing_ = &now;
-        painter_ = &painter;
-        DeferringPainter deferring(now, painter, &FrameRenderer::drawKept, this);
-        paint(deferring);
-        if (!deferring.passedOn()) {
-            if (!restoreWhereNotRedrawn(*frame_, background, *last_, now)) {
-                restoreWholeBackground(*frame_, background);
-                restless_ = true;
-            }
-            painter.drawCalls(now);
+        if (!walkFrameChange(*last_, now, *changed_, frame_.get(), &background)) {
+            restoreWholeBackground(*frame_, background);
+            restless_ = true;
         }
+        painter.drawCalls(now);
     }
     painter.finish();
     drawing_ = nullptr;
     painter_ = nullptr;
-    if (record)
-        last_->copyFrom(*record);
-    else
-        std::swap(last_, next_);
+    std::swap(last_, next_);
 }

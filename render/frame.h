@@ -26,10 +26,11 @@ private:
     void (*call_)(void*, Painter&);
 };
 
-// Keeps the last frame and its calls: a new frame's calls are kept first, then the pixels the
-// last frame drew and the new one does not draw again are set back to the background, and the
-// calls are drawn. A frame of more calls than a record keeps, or after one that changed too much,
-// is drawn over a whole background.
+// Keeps the last frame and its calls: a new frame's calls are kept first, then one walk of the
+// last frame's calls and the new one's sets back to the background the pixels the new frame does
+// not draw again and notes where the two frames can differ; then the calls are drawn. A frame of
+// more calls than a record keeps, or after one that changed too much, is drawn over a whole
+// background.
 class FrameRenderer {
 public:
     explicit FrameRenderer(const Picture& background);
@@ -39,10 +40,13 @@ public:
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    // Makes the frame the background with `paint` drawn on it through the software painter; the
-    // frame's calls are kept in `record` too when one is given. Allocates nothing.
-    void render(PaintFunction paint, PaintRecord* record = nullptr);
+    // Makes the frame the background with `paint` drawn on it through the software painter.
+    // Allocates nothing.
+    void render(PaintFunction paint);
     const Picture& frame() const { return *frame_; }
+    // Where the frame can differ from the one rendered before it (the first: from the background);
+    // outside these spans their pixels are the same.
+    const RowSpans& changed() const { return *changed_; }
     const Picture& background() const { return *background_; }
 
 private:
@@ -55,6 +59,7 @@ private:
     // The calls the frame holds now, and room for the next frame's.
     std::unique_ptr<PaintRecord> last_;
     std::unique_ptr<PaintRecord> next_;
+    std::unique_ptr<RowSpans> changed_;
     // A background of one colour (the black picture of a missing gamebg.png) is filled, not copied.
     bool uniformBackground_ = false;
     uint32_t backgroundPixel_ = 0;

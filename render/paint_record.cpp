@@ -1,10 +1,9 @@
-// Keeping a frame's drawing calls and finding where two frames' calls can have drawn differently.
+// Keeping a frame's drawing calls, and the spans of rows where two frames may differ.
 #include "render/paint_record.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "render/painted_rows.h"
 
 void RowSpans::clear()
 {
@@ -77,66 +76,4 @@ int PaintRecord::commonStart(const PaintRecord& other) const
                      std::memcmp(text_ + calls_[j].textStart, other.text_ + calls_[j].textStart, calls_[j].textLength) == 0))
         ++j;
     return j;
-}
-
-namespace {
-
-// Every pixel a call may have drawn: its box whichever way round (fills, outlines and ellipses
-// stay inside it), and for a text all columns of the rows its glyphs can reach.
-void addBoxOf(const PaintRecord::Call& call, RowSpans& spans)
-{
-    const int64_t x0 = std::min<int64_t>(call.x, int64_t(call.x) + call.w);
-    const int64_t x1 = std::max<int64_t>(call.x, int64_t(call.x) + call.w);
-    const int64_t y0 = std::min<int64_t>(call.y, int64_t(call.y) + call.h);
-    const int64_t y1 = std::max<int64_t>(call.y, int64_t(call.y) + call.h);
-    if (call.kind == PaintRecord::Kind::Text)
-        spans.add(0, y0 - TEXT_ROWS_MARGIN, PICTURE_WIDTH, y1 + TEXT_ROWS_MARGIN);
-    else
-        spans.add(x0, y0, x1, y1);
-}
-
-} // namespace
-
-// The calls two frames share, matched in order, draw every pixel no other call covers the same in
-// both, so only the boxes of the others count. The calls are walked side by side; at a difference
-// the next few of each frame are searched for the other's call (calls added or dropped), and
-// failing that the two calls count as changed.
-void addDifferences(const PaintRecord& before, const PaintRecord& now, RowSpans& spans)
-{
-    if (!before.whole_ || !now.whole_) {
-        spans.setAll();
-        return;
-    }
-    constexpr int LOOK_AHEAD = 32;
-    const PaintRecord::Call* b = before.calls_;
-    const PaintRecord::Call* n = now.calls_;
-    int i = 0;
-    int j = 0;
-    while (i < before.count_ && j < now.count_) {
-        if (before.sameCall(b[i], now, n[j])) {
-            ++i;
-            ++j;
-            continue;
-        }
-        bool resumed = false;
-        for (int k = 1; k <= LOOK_AHEAD && !resumed; ++k) {
-            if (j + k < now.count_ && before.sameCall(b[i], now, n[j + k])) {
-                for (; k > 0; --k)
-                    addBoxOf(n[j++], spans);
-                resumed = true;
-            } else if (i + k < before.count_ && before.sameCall(b[i + k], now, n[j])) {
-                for (; k > 0; --k)
-                    addBoxOf(b[i++], spans);
-                resumed = true;
-            }
-        }
-        if (!resumed) {
-            addBoxOf(b[i++], spans);
-            addBoxOf(n[j++], spans);
-        }
-    }
-    for (; i < before.count_; ++i)
-        addBoxOf(b[i], spans);
-    for (; j < now.count_; ++j)
-        addBoxOf(n[j], spans);
 }

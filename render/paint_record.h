@@ -10,6 +10,9 @@
 #include "common/painter.h"
 #include "common/screen.h"
 
+// A text that fits its box is not clipped to it: its pixels stay within this many rows either side.
+constexpr int64_t TEXT_ROWS_MARGIN = 48;
+
 // For each picture row, the columns [left, right) that may differ; left >= right when none.
 struct RowSpans {
     int16_t left[PICTURE_HEIGHT];
@@ -23,8 +26,9 @@ struct RowSpans {
     void add(int64_t left, int64_t top, int64_t right, int64_t bottom);
 };
 
-// One frame's calls with the pen each was drawn with (the frame renderer's painter keeps them); texts are kept in a fixed store. A frame
-// with more calls or text than fits is marked full, and then compares as wholly changed.
+// One frame's calls with the pen each was drawn with (the frame renderer keeps them); texts are kept
+// in a fixed store. A frame with more calls or text than fits is marked full, and then compares as
+// wholly changed.
 class PaintRecord {
 public:
     enum class Kind : uint8_t { Rect, Fill, Ellipse, Text };
@@ -109,16 +113,14 @@ public:
     // Becomes a copy of `other` (only the calls and text it holds are copied).
     void copyFrom(const PaintRecord& other);
 
-    // Marks in `spans` every pixel where a frame drawn by `now` may differ from one drawn by
-    // `before` over the same background (all of them when either was not kept whole).
-    friend void addDifferences(const PaintRecord& before, const PaintRecord& now, RowSpans& spans);
-
-private:
+    // Whether the two calls are alike, colour and text included.
     bool sameCall(const Call& a, const PaintRecord& other, const Call& b) const
     {
         return std::memcmp(&a, &b, SHAPE_BYTES) == 0 &&
                (a.textLength == 0 || std::memcmp(text_ + a.textStart, other.text_ + b.textStart, a.textLength) == 0);
     }
+
+private:
 
     Call calls_[MAX_CALLS];
     char text_[MAX_TEXT];

@@ -101,8 +101,6 @@ void SoftwarePainter::finish()
 
 void SoftwarePainter::fillRect(int x, int y, int w, int h, Rgb colour)
 {
-    if (record_)
-        record_->add(PaintRecord::Kind::Fill, colour, x, y, w, h);
     if (holding_) {
         const HeldBox& b = held_;
         if (x == b.x + 1 && y == b.y + 1 && w == b.w - 2 && h == b.h - 2) {
@@ -135,8 +133,6 @@ void SoftwarePainter::fillRect(int x, int y, int w, int h, Rgb colour)
 
 void SoftwarePainter::drawRect(int x, int y, int w, int h)
 {
-    if (record_)
-        record_->add(PaintRecord::Kind::Rect, penColour_, x, y, w, h);
     if (holding_)
         writeHeld();
     if (w <= 0 || h <= 0)
@@ -223,8 +219,6 @@ void SoftwarePainter::drawRunsInside(const PlacedRuns& placed, int firstRun, int
 
 void SoftwarePainter::drawEllipse(int x, int y, int w, int h)
 {
-    if (record_)
-        record_->add(PaintRecord::Kind::Ellipse, penColour_, x, y, w, h);
     if (holding_)
         writeHeld();
     if (w <= 0 || h <= 0)

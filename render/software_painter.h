@@ -32,13 +32,6 @@ public:
     }
     // Writes a box still held back; the picture is complete after it.
     void finish();
-    // Keeps every later call in `record` (started afresh), or none when null.
-    void keepCallsIn(PaintRecord* record)
-    {
-        record_ = record;
-        if (record_)
-            record_->start();
-    }
     // Draws the calls of `record` in order, each with the pen it names, as the calls themselves would.
     void drawCalls(const PaintRecord& record);
     void setPen(Rgb colour) override;
@@ -91,7 +84,6 @@ private:
     Picture& picture_;
     uint32_t pen_ = pixelOf(RGB_BLACK);
     Rgb penColour_ = RGB_BLACK;
-    PaintRecord* record_ = nullptr;
     const bool joinFramedCells_;
     bool holding_ = false;
     HeldBox held_{};

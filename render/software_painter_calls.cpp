@@ -10,7 +10,7 @@ void SoftwarePainter::drawCalls(const PaintRecord& record)
         const PaintRecord::Call& c = record.call(i);
         if (c.kind == PaintRecord::Kind::Fill) {
             // A cell wholly inside with no box held or to hold: straight to its stores.
-            if (!record_ && !holding_ && !(joinFramedCells_ && heldInVain_ < GIVE_UP_HOLDING) && c.w >= 4 && c.w <= 16 &&
+            if (!holding_ && !(joinFramedCells_ && heldInVain_ < GIVE_UP_HOLDING) && c.w >= 4 && c.w <= 16 &&
                 c.h > 0 && c.x >= 0 && c.y >= 0 && c.x <= Picture::width - c.w && c.y <= Picture::height - c.h) {
                 pixel_fills::fillNarrowRows(picture_.row(c.y) + c.x, c.h, c.w, pixelOf(c.colour));
                 continue;
@@ -31,7 +31,7 @@ void SoftwarePainter::drawCalls(const PaintRecord& record)
             break;
         case PaintRecord::Kind::Text:
             // A count or a mark: straight from the tables when nothing is held and it fits.
-            if (!record_ && !holding_ && c.w > 0 && c.h > 0 && c.textLength <= 2 &&
+            if (!holding_ && c.w > 0 && c.h > 0 && c.textLength <= 2 &&
                 drawShortText(c.x, c.y, c.w, c.h, record.textOf(c)))
                 break;
             drawText(c.x, c.y, c.w, c.h, record.textOf(c));

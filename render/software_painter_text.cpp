@@ -21,8 +21,6 @@ bool isEmpty(const Area& a)
 
 void SoftwarePainter::drawText(int x, int y, int w, int h, std::string_view utf8)
 {
-    if (record_)
-        record_->addText(penColour_, x, y, w, h, utf8);
     if (holding_)
         writeHeld();
     if (w <= 0 || h <= 0)

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Installs the Debian 12 packages Pelmora needs, only those missing (sudo when not root):
+# Installs the Debian 12 or 13 packages Pelmora needs (the same names on both), only those missing (sudo when not root):
 #   scripts/setup.sh          the game and every test (the desktop, the web build and its browser test)
 #   scripts/setup.sh --game   the game only: building and running it, plus Xvfb and x11vnc when there is no display
 # The sets are listed in scripts/lib/packages.sh.
@@ -12,6 +12,11 @@ case ${1:-} in
   '') packages="$game_packages $headless_packages $test_packages" ;;
   *) echo "usage: scripts/setup.sh [--game]" >&2; exit 2 ;;
 esac
+# Elsewhere than on Debian (no dpkg or apt): what to have installed by hand is in the README.
+if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+  echo "pelmora setup: no Debian package tools here; install by hand what README.md lists under \"Supported systems\" (Debian's names: $packages)" >&2
+  exit 0
+fi
 # One dpkg-query for all: the packages not installed are those it does not report as installed.
 installed=$(dpkg-query -W -f='${Package} ${Status}\n' $packages 2>/dev/null | awk '$NF == "installed" { print $1 }')
 missing=""

@@ -1,4 +1,5 @@
-# Sourced by scripts/setup.sh, scripts/build.sh and their tests: the Debian 12 package sets and the game's build targets.
+# Sourced by scripts/setup.sh, scripts/build.sh and their tests: the package sets (valid on Debian 12 and 13 alike:
+# no version in a name) and the game's build targets.
 # The game: what building it needs (compiler, CMake, Ninja, Qt 6 base with its GL headers, libpng, zlib,
 # gettext for the catalogues) and what running it needs (Qt's platform plugins, the dialogs' font).
 game_packages="g++ cmake ninja-build qt6-base-dev libgl-dev libpng-dev zlib1g-dev gettext qt6-qpa-plugins fonts-dejavu-core"

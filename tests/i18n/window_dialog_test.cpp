@@ -96,12 +96,13 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+} // namespace
+
+// Outside the unnamed namespace: GCC 14 warns of a test class whose base is inside it.
 class WindowDialogLanguages : public ::testing::Test {
 protected:
     void TearDown() override { readDesktopCatalogue("", "", "window_dialog_test"); }
 };
-
-} // namespace
 
 TEST_F(WindowDialogLanguages, KeyLineAndButtonsFollowTheCatalogue)
 {

@@ -137,6 +137,8 @@ TEST(FontLayout, ThePlainTextLayoutIsTheCursorsWhereverItApplies)
 
 TEST(FontLayout, LaidOutSizeIsQtsForPairsAndLongerLines)
 {
+    if (const std::string why = qtLineDiffers(); !why.empty())
+        GTEST_SKIP() << why;
     auto qtSize = [](const std::string& text) {
         QStaticText t(QString::fromStdString(text));
         t.setTextFormat(Qt::PlainText);

@@ -1,8 +1,13 @@
 // Picture pairs: the Qt adapter's frame and the software painter's picture, compared pixel for pixel.
 #include "painter_pair.h"
 
+#include "render/font.h"
+
+#include <QStaticText>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -88,4 +93,16 @@ std::string PicturePair::difference() const
     std::snprintf(text, sizeof text, "%d pixels differ, the first at %d,%d: Qt %08x, software %08x", count, firstX,
                   firstY, qt.pixel(firstX, firstY), software->at(firstX, firstY));
     return text;
+}
+
+std::string qtLineDiffers()
+{
+    QStaticText t(QStringLiteral("Ag"));
+    t.setTextFormat(Qt::PlainText);
+    t.prepare(QTransform(), pelmoraFont());
+    const double qt = t.size().height();
+    if (qt == double(lineHeight()))
+        return {};
+    return "this Qt (" + std::string(qVersion()) + ") lays a line of the font out " + std::to_string(int(qt)) +
+           " pixels high, the tables " + std::to_string(lineHeight()) + ": the line's height is compared on Qt 6.4";
 }

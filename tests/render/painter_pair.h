@@ -11,6 +11,12 @@
 #include "tools/qt_reference/qt_painter.h"
 #include "render/software_painter.h"
 
+// Why this Qt's line of the program's font is not the tables' ("" when it is): the tables were
+// made with Debian 12's Qt 6.4, whose DejaVu Sans 13 px line is 16 pixels high; Qt 6.8 (Debian 13)
+// gives 15 with the very same glyphs. The frames keep the tables' line; what depends on the line's
+// height is compared only on a Qt that lays it out alike.
+std::string qtLineDiffers();
+
 // Passes every call on to two painters, in order.
 class TeePainter : public Painter {
 public:

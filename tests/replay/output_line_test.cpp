@@ -33,7 +33,7 @@ TEST(OutputLine, ADialogIsOneLineWhateverItsTitleHolds)
     ReplayRunner runner(black);
     std::string title(5000, '\n');
     title += "\x1b]0;x\a";
-    runner.openDialog(title.c_str(), "a\nb\r");
+    runner.showDialog(title.c_str(), "a\nb\r", true);
     const std::string& out = runner.output();
     EXPECT_EQ(out.find('\n'), out.size() - 1);
     EXPECT_EQ(out.find('\x1b'), std::string::npos);

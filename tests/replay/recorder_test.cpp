@@ -12,6 +12,7 @@
 #include "shell/shell.h"
 #include "script/recorder.h"
 #include "script/script.h"
+#include "script/session.h"
 
 namespace {
 
@@ -96,74 +97,43 @@ TEST(ReplayRecorder, StopsAtTheScriptBoundsAndStillParses)
     EXPECT_GT(taken + rest.size(), REPLAY_MAX_SCRIPT_BYTES - 64);
 }
 
-// A host as the window is one: it forwards its events to the shell and to a recorder, closes
-// dialogs with its own buttons when asked, and keeps every frame it painted.
-class RecordingHost : public ShellHost {
+// A host as the window is one: it hands its events to a session that records them, closes dialogs
+// with its own buttons when asked, and keeps the last frame presented.
+class RecordingHost : public SessionHost {
 public:
-    RecordingHost() : renderer_(blackPicture())
+    RecordingHost() : session(*this, blackPicture())
     {
-        shell_ = std::make_unique<Shell>(*this);
-        repaint();
+        session.recordTo(&recorder);
+        session.start();
     }
-    void key(int code)
-    {
-        shell_->keyPress(code);
-        recorder.key(code);
-        repaint();
-    }
+    void key(int code) { session.key(code); }
     void ticks(int n)
     {
-        for (int i = 0; i < n; ++i) {
-            shell_->timerTick();
-            recorder.tick();
-            repaint();
-        }
+        for (int i = 0; i < n; ++i)
+            session.period();
     }
-    void click(int x, int y, bool secondary)
-    {
-        shell_->click(x, y, secondary);
-        recorder.click(x, y, secondary);
-        repaint();
-    }
-    void buttonCloses(int result)
-    {
-        shell_->closeDialog(result);
-        recorder.dialogClosedByHost(result);
-        repaint();
-    }
-    void loseFocus()
-    {
-        shell_->focusLost();
-        recorder.focusLost();
-        repaint();
-    }
-    const Picture& frame() const { return renderer_.frame(); }
+    void click(int x, int y, bool secondary) { session.click(x, y, secondary); }
+    void buttonCloses(int result) { session.dialogResult(result); }
+    void loseFocus() { session.focusLost(); }
+    const Picture& frame() const { return *presented; }
 
-    void openDialog(const char*, const char*) override {}
-    void requestRepaint() override { pending_ = true; }
-    void requestQuit() override {}
-    LocalTime currentTime() override
+    void showDialog(const char*, const char*, bool) override { ++dialogs; }
+    void dismissDialog() override { --dialogs; }
+    void quit() override {}
+    bool localTime(LocalTime& t) override
     {
-        recorder.clock(time.hour, time.minute, time.second);
-        return time;
+        t = time;
+        return true;
     }
     void writeOutput(std::string_view s) override { output.append(s); }
+    void presentFrame(const Picture& f, const RowSpans&) override { presented = &f; }
 
     ReplayRecorder recorder;
+    Session session;
     LocalTime time{21, 34, 56};
     std::string output;
-
-private:
-    void repaint()
-    {
-        if (!pending_)
-            return;
-        pending_ = false;
-        renderer_.render([this](Painter& p) { shell_->paint(p); });
-    }
-    FrameRenderer renderer_;
-    std::unique_ptr<Shell> shell_;
-    bool pending_ = true;
+    const Picture* presented = nullptr;
+    int dialogs = 0; // shown and not yet taken off
 };
 
 // Block played with pauses, the time dialog held open over ticks and closed by the OK button,
@@ -230,6 +200,18 @@ TEST(ReplayRecorder, APlayedSessionReplaysToTheFramesThePlayerSaw)
     std::string unfocused = script;
     unfocused.erase(unfocused.find("focus lost\n"), 11);
     EXPECT_FALSE(sameBox(runReplay(unfocused).shots.at("paused.png"), seen["paused"], 0, 0, 240, 320));
+
+    // Shown at real speed by another session, a period at a time as the window and the page show
+    // it, the recording ends on the same frame, its dialogs answered by its own keys.
+    RecordingHost viewer;
+    viewer.session.play(parseReplayScript(script), true);
+    EXPECT_EQ(viewer.session.playState(), PlayState::Playing);
+    for (int i = 0; i < 2000 && viewer.session.playing(); ++i)
+        viewer.session.period();
+    EXPECT_FALSE(viewer.session.playing());
+    EXPECT_TRUE(sameBox(viewer.frame(), host.frame(), 0, 0, 240, 320));
+    EXPECT_EQ(viewer.output, host.output);
+    EXPECT_EQ(viewer.dialogs, 0);
 }
 
 } // namespace

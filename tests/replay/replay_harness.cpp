@@ -39,7 +39,7 @@ ReplayResult play(const ReplayScript& script, const Picture& background, bool le
 {
     ReplayResult result;
     ReplayRunner runner(background);
-    runner.leaveOutQuietTicks = leaveOutQuietTicks;
+    runner.leaveOutQuietTicks(leaveOutQuietTicks);
     result.status = runner.run(script, [&result](const std::string& name, const Picture& frame, std::string&) {
         result.shots[name] = frame;
         return true;

@@ -1,4 +1,4 @@
-// The replay host: dialogs are printed and accepted (or held), the clock is the script's, frames are kept, quiet ticks optionally left out.
+// The replay host: dialogs are printed, the clock is the script's, shots are handed to a sink.
 #include "tools/replay/runner.h"
 
 #include <cerrno>
@@ -7,12 +7,11 @@
 
 #include "script/output_line.h"
 
-ReplayRunner::ReplayRunner(const Picture& background, TranslateFunction translation) : renderer_(background)
+ReplayRunner::ReplayRunner(const Picture& background, TranslateFunction translation)
+    : session_(*this, background, translation)
 {
-    shell_ = std::make_unique<Shell>(*this, translation);
-    feed_ = std::make_unique<SessionFeed>(*shell_, *this);
     // The window draws the menu once when it is first shown.
-    repaintIfPending();
+    session_.start();
 }
 
 ReplayRunner::~ReplayRunner() = default;
@@ -38,84 +37,22 @@ int ReplayRunner::outputStatus(int line) const
     return 1;
 }
 
-void ReplayRunner::openDialog(const char* title, const char* text)
+void ReplayRunner::showDialog(const char* title, const char* text, bool)
 {
     writeOutput(dialogOutputLine(title, text));
-    feed_->dialogOpened();
 }
 
-void ReplayRunner::stopTicks(uint64_t quiet)
-{
-    if (!leaveOutQuietTicks)
-        return;
-    ticksStopped_ = true;
-    quietTicks_ = quiet;
-    ticksLeftOut_ = 0;
-}
-
-uint64_t ReplayRunner::restartTicks()
-{
-    ticksStopped_ = false;
-    const uint64_t n = ticksLeftOut_;
-    ticksLeftOut_ = 0;
-    return n;
-}
-
-// One tick of the script: given to the shell, or left out while it is quiet.
-void ReplayRunner::playTick()
-{
-    if (ticksStopped_ && ticksLeftOut_ < quietTicks_) {
-        ++ticksLeftOut_;
-        ++ticksLeftOutInAll_;
-        return;
-    }
-    shell_->timerTick();
-    repaintIfPending();
-}
-
-void ReplayRunner::repaintIfPending()
-{
-    if (!repaintPending_)
-        return;
-    repaintPending_ = false;
-    renderer_.render([this](Painter& painter) { shell_->paint(painter); });
-}
-
-void ReplayRunner::playKey(int code, bool answerDialog)
-{
-    feed_->playKey(code, answerDialog);
-    if (quit_) {
-        writeOutput("quit\n");
-        return;
-    }
-    repaintIfPending();
-}
-
-// A dialog ignores clicks (the window's dialog has its own buttons); none opens from one.
-void ReplayRunner::playClick(int x, int y, bool secondary)
-{
-    shell_->click(x, y, secondary);
-    repaintIfPending();
-}
-
-// The window had lost the keyboard: a running Block or Snake game pauses.
-void ReplayRunner::playFocusLost()
-{
-    shell_->focusLost();
-    repaintIfPending();
-}
-
-bool ReplayRunner::playShot(const ReplayStep& step)
+bool ReplayRunner::shot(const ReplayStep& step, const Picture& frame)
 {
     std::string error;
-    if ((*sink_)(step.file, renderer_.frame(), error))
+    if ((*sink_)(step.file, frame, error))
         return true;
     std::fprintf(stderr, "line %d: %s\n", step.line, error.c_str());
     status_ = 1;
     return false;
 }
 
-bool ReplayRunner::playStepDone(const ReplayStep& step)
+bool ReplayRunner::stepDone(const ReplayStep& step)
 {
     status_ = outputStatus(step.line);
     return status_ == 0;
@@ -125,8 +62,7 @@ int ReplayRunner::run(ReplayScript script, const ShotSink& sink)
 {
     sink_ = &sink;
     status_ = 0;
-    ScriptPlayer player(std::move(script));
-    player.runAll(*this);
+    session_.play(std::move(script), false);
     sink_ = nullptr;
     return status_;
 }

@@ -34,7 +34,7 @@
     window.Pelmora.view.update(top, bottom);
   }
 
-  // Calls from the core (see web/main.cpp).
+  // Calls from the core (see web/web_host.cpp).
   // The playback hint names the on-screen keys on a touch screen, the keyboard's otherwise.
   const hint = (state) => t(state + (window.Pelmora.input.touchScreen() ? "Touch" : "Keys"));
   let playedLink = false;

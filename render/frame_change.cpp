@@ -1,0 +1,108 @@
+// The one walk of the last and the new frame's calls, restoring what is not drawn again and noting what changed.
+#include "render/frame_change.h"
+
+#include <algorithm>
+
+namespace {
+
+// What restoring the calls of `before` not repeated may cost, a fill or outline counting 1 and an
+// ellipse or text 2 (their restore is a drawing again): past it the whole costs less.
+constexpr int MAX_RESTORE_COST = 40;
+// How far ahead each frame's calls are searched for the other's at a difference.
+constexpr int LOOK_AHEAD = 16;
+
+// Every pixel a call may have drawn: its box whichever way round (fills, outlines and ellipses
+// stay inside it), and for a text all columns of the rows its glyphs can reach.
+void addBoxOf(const PaintRecord::Call& call, RowSpans& spans)
+{
+    const int64_t x0 = std::min<int64_t>(call.x, int64_t(call.x) + call.w);
+    const int64_t x1 = std::max<int64_t>(call.x, int64_t(call.x) + call.w);
+    const int64_t y0 = std::min<int64_t>(call.y, int64_t(call.y) + call.h);
+    const int64_t y1 = std::max<int64_t>(call.y, int64_t(call.y) + call.h);
+    if (call.kind == PaintRecord::Kind::Text)
+        spans.add(0, y0 - TEXT_ROWS_MARGIN, PICTURE_WIDTH, y1 + TEXT_ROWS_MARGIN);
+    else
+        spans.add(x0, y0, x1, y1);
+}
+
+} // namespace
+
+bool walkFrameChange(const PaintRecord& before, const PaintRecord& now, RowSpans& changed, Picture* frame,
+                     const FrameBackground* background)
+{
+    if (!before.whole() || !now.whole()) {
+        changed.setAll();
+        return false;
+    }
+    // A frame that repeats the last one call for call (a screen at rest) draws every pixel again.
+    if (before.sameCalls(now))
+        return true;
+    int cost = 0;
+    bool restoring = frame != nullptr;
+    bool cheap = true;
+    // A call of `before` not drawn again: its pixels changed, and are set back while that is cheap.
+    const auto dropped = [&](int i) {
+        const PaintRecord::Call& call = before.call(i);
+        addBoxOf(call, changed);
+        if (!cheap)
+            return;
+        cost += call.kind == PaintRecord::Kind::Fill || call.kind == PaintRecord::Kind::Rect ? 1 : 2;
+        if (cost > MAX_RESTORE_COST) {
+            cheap = false;
+            return;
+        }
+        if (restoring)
+            restoreCall(*frame, *background, before, call);
+    };
+    const auto added = [&](int j) { addBoxOf(now.call(j), changed); };
+    // The calls both frames begin with (a screen's fixed part) are skipped at once.
+    int i = before.commonStart(now), j = i;
+    const int beforeCount = before.count(), nowCount = now.count();
+    while (i < beforeCount && j < nowCount) {
+        if (before.sameShape(before.call(i), now, now.call(j))) {
+            // Drawn again over its own pixels; a new colour changes them.
+            if (!before.sameCall(before.call(i), now, now.call(j)))
+                added(j);
+            ++i;
+            ++j;
+            continue;
+        }
+        // Calls changed in place (a circle moved, a piece stepped): the first pair again alike.
+        int differ = 1;
+        while (differ <= LOOK_AHEAD && i + differ < beforeCount && j + differ < nowCount &&
+               !before.sameShape(before.call(i + differ), now, now.call(j + differ)))
+            ++differ;
+        if (differ <= LOOK_AHEAD && i + differ < beforeCount && j + differ < nowCount) {
+            for (; differ > 0; --differ) {
+                dropped(i++);
+                added(j++);
+            }
+            continue;
+        }
+        // Both frames end with as many calls, all changed (the banner's circles drawn last).
+        if (i + differ == beforeCount && j + differ == nowCount)
+            break;
+        // Calls added or dropped (a piece landing, a line of text appearing).
+        bool resumed = false;
+        for (int k = 1; k <= LOOK_AHEAD && !resumed; ++k) {
+            if (j + k < nowCount && before.sameShape(before.call(i), now, now.call(j + k))) {
+                for (; k > 0; --k)
+                    added(j++);
+                resumed = true;
+            } else if (i + k < beforeCount && before.sameShape(before.call(i + k), now, now.call(j))) {
+                for (; k > 0; --k)
+                    dropped(i++);
+                resumed = true;
+            }
+        }
+        if (!resumed) {
+            dropped(i++);
+            added(j++);
+        }
+    }
+    for (; i < beforeCount; ++i)
+        dropped(i);
+    for (; j < nowCount; ++j)
+        added(j);
+    return cheap;
+}

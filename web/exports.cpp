@@ -1,0 +1,139 @@
+// The functions the page calls: the one web host's session behind a C interface.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "script/desktop_keys.h"
+#include "web/web_host.h"
+
+namespace {
+
+WebHost* host = nullptr;
+
+bool running()
+{
+    return host && !host->session().ended();
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void pelmora_start()
+{
+    if (!host)
+        host = new WebHost();
+}
+
+// The test hook's page: the clock reads 12:00:00 until a script sets it, as in pelmora-replay.
+EMSCRIPTEN_KEEPALIVE void pelmora_set_test_mode(int on)
+{
+    if (host)
+        host->testMode = on != 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void pelmora_key(int code)
+{
+    if (running())
+        host->session().key(code);
+}
+
+// A desktop key by its KeyboardEvent.key name, through the one desktop key table and its Ctrl
+// rule; a repeat is not handed on while a dialog shows. 1 when it is one of the handset's keys,
+// which the page keeps from the browser.
+EMSCRIPTEN_KEEPALIVE int pelmora_desktop_key(const char* name, int control, int shift, int repeat)
+{
+    const DesktopKey key = handsetKeyFromDesktop(name ? name : "", control != 0, shift != 0);
+    if (key.code != 0 && running() && !(repeat && host->session().dialogOpen()))
+        host->session().key(key.code);
+    return key.handsetKey ? 1 : 0;
+}
+
+// The handset code the table gives (the page's check that its keys map as the window's do).
+EMSCRIPTEN_KEEPALIVE int pelmora_desktop_key_code(const char* name, int control, int shift)
+{
+    return handsetKeyFromDesktop(name ? name : "", control != 0, shift != 0).code;
+}
+
+// The test hook's live tick, and the page's 100 ms period (a playing recording's, else a tick).
+EMSCRIPTEN_KEEPALIVE void pelmora_tick()
+{
+    if (running())
+        host->session().tick();
+}
+
+EMSCRIPTEN_KEEPALIVE void pelmora_period()
+{
+    if (running())
+        host->session().period();
+}
+
+EMSCRIPTEN_KEEPALIVE int pelmora_play_periods(int count)
+{
+    return running() ? host->playPeriods(count) : 1;
+}
+
+EMSCRIPTEN_KEEPALIVE void pelmora_focus_lost()
+{
+    if (running())
+        host->session().focusLost();
+}
+
+// A click or tap on the canvas, in picture pixels (the page has taken off its scale).
+EMSCRIPTEN_KEEPALIVE void pelmora_click(int x, int y, int secondary)
+{
+    if (running())
+        host->session().click(x, y, secondary != 0);
+}
+
+// The page's OK and Cancel buttons.
+EMSCRIPTEN_KEEPALIVE void pelmora_dialog_result(int result)
+{
+    if (running())
+        host->session().dialogResult(result ? 1 : 0);
+}
+
+// A script of `length` bytes the page put in the heap: played paced (a Share link: one tick a
+// period, with pause, skip and stop) or all at once (the test hook, a session taken up again);
+// then live play goes on. "" when it plays, else the one line that refuses it.
+EMSCRIPTEN_KEEPALIVE const char* pelmora_play(const char* text, int length, int paced)
+{
+    static std::string error;
+    if (!host)
+        error = "the game is not loaded";
+    else if (!text || length < 0)
+        error = "no script";
+    else
+        error = host->session().play(std::string_view(text, std::size_t(length)), paced != 0);
+    return error.c_str();
+}
+
+// The session so far as a replay script (what the Share button puts in its link).
+EMSCRIPTEN_KEEPALIVE const char* pelmora_recording()
+{
+    static std::string text;
+    text = host ? host->recorder().script() : std::string();
+    return text.c_str();
+}
+
+// The picture the canvas shows, W x H x 4 bytes R, G, B, A, at a fixed place in the module's memory.
+EMSCRIPTEN_KEEPALIVE const uint32_t* pelmora_frame_rgba()
+{
+    return host ? host->shownPixels() : nullptr;
+}
+
+// The rows that changed since the last call, as top * 65536 + bottom (bottom excluded; none when
+// bottom <= top): what the page hands to putImageData.
+EMSCRIPTEN_KEEPALIVE uint32_t pelmora_frame_changed_rows()
+{
+    return host ? host->takeChangedRows() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE uint32_t pelmora_frame_serial()
+{
+    return host ? host->serial() : 0;
+}
+
+} // extern "C"

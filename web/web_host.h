@@ -1,0 +1,60 @@
+// The browser host: a session whose dialogs, output, clock and play state go to the page, and the canvas's copy of its frames.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/picture.h"
+#include "script/recorder.h"
+#include "script/session.h"
+
+class WebHost : private SessionHost {
+public:
+    WebHost();
+
+    Session& session() { return session_; }
+    const ReplayRecorder& recorder() const { return recorder_; }
+
+    // The hook's periods by hand; true once no recording plays.
+    bool playPeriods(int count);
+
+    // The canvas's copy brought up to the last frame: the rows that changed in it since the last
+    // call, as top * 65536 + bottom (bottom excluded; none when bottom <= top).
+    uint32_t takeChangedRows();
+    // The canvas's copy of the frame, already in its byte order (R, G, B, A: the web build paints
+    // so), which the page's ImageData views in place.
+    const uint32_t* shownPixels() const { return shown_.pixels; }
+    uint32_t serial() const { return serial_; }
+
+    // The test hook's page: the clock reads 12:00:00 until a script sets it, as in pelmora-replay.
+    bool testMode = false;
+
+private:
+    // SessionHost
+    void showDialog(const char* titleUtf8, const char* textUtf8, bool buttons) override;
+    void dismissDialog() override;
+    void quit() override;
+    bool localTime(LocalTime& time) override;
+    void writeOutput(std::string_view line) override;
+    void presentFrame(const Picture& frame, const RowSpans& changed) override;
+    void playStateChanged(PlayState state) override;
+    bool shot(const ReplayStep& step, const Picture& frame) override;
+
+    // Whether row y of the frame is the canvas's copy's.
+    bool sameRow(const Picture& frame, int y) const;
+
+    ReplayRecorder recorder_;
+    Session session_;
+    // The canvas's copy, and the rows where frames since it was taken may differ from it; it is
+    // brought up to date only when the page draws, so a script played at once compares no rows.
+    Picture shown_;
+    std::bitset<PICTURE_HEIGHT> changedSinceShown_;
+    const Picture* frame_ = nullptr;
+    // The rows [changedTop_, changedBottom_) that changed in the copy since the page last drew
+    // them (all of them at first).
+    int changedTop_ = 0;
+    int changedBottom_ = PICTURE_HEIGHT;
+    uint32_t serial_ = 0;
+};
