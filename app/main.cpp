@@ -34,29 +34,26 @@ constexpr int RECORD_FLUSH_MS = 3000;
 // The script of --play, read and parsed as pelmora-replay does; status 2 with its message otherwise.
 int readPlayScript(const std::string& file, ReplayScript& script)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        std::fprintf(stderr, "pelmora: cannot open %s: %s\n", file.c_str(), std::strerror(errno));
+    ScriptFile loaded = loadScriptFile(file, false);
+    switch (loaded.outcome) {
+    case ScriptFile::Loaded:
+        script = std::move(loaded.script);
+        return 0;
+    case ScriptFile::CannotOpen:
+        std::fprintf(stderr, "pelmora: cannot open %s: %s\n", file.c_str(), loaded.why.c_str());
         return 2;
-    }
-    std::string text, why;
-    const ScriptRead read = readScript(fd, text, why);
-    ::close(fd);
-    if (read == ScriptRead::Failed) {
-        std::fprintf(stderr, "pelmora: cannot read %s: %s\n", file.c_str(), why.c_str());
+    case ScriptFile::CannotRead:
+        std::fprintf(stderr, "pelmora: cannot read %s: %s\n", file.c_str(), loaded.why.c_str());
         return 2;
-    }
-    // Refused as pelmora-replay refuses it, with the program and the file first.
-    if (read == ScriptRead::TooLarge) {
+    case ScriptFile::TooLarge:
+        // Refused as pelmora-replay refuses it, with the program and the file first.
         std::fprintf(stderr, "pelmora: %s: line 1: script is larger than 1 MiB\n", file.c_str());
         return 2;
-    }
-    script = parseReplayScript(text);
-    if (!script.error.empty()) {
-        std::fprintf(stderr, "pelmora: %s: %s\n", file.c_str(), script.error.c_str());
+    case ScriptFile::Refused:
+        std::fprintf(stderr, "pelmora: %s: %s\n", file.c_str(), loaded.why.c_str());
         return 2;
     }
-    return 0;
+    return 2;
 }
 
 } // namespace

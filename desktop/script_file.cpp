@@ -1,8 +1,9 @@
-// Script reading for pelmora-replay and pelmora --play alike.
+// The one script reader of pelmora-replay and pelmora --play.
 #include "desktop/script_file.h"
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "script/script.h"
@@ -24,4 +25,34 @@ ScriptRead readScript(int fd, std::string& text, std::string& why)
         if (text.size() > REPLAY_MAX_SCRIPT_BYTES)
             return ScriptRead::TooLarge;
     }
+}
+
+ScriptFile loadScriptFile(const std::string& file, bool dashIsStandardInput)
+{
+    ScriptFile loaded;
+    const bool fromStdin = dashIsStandardInput && file == "-";
+    const int fd = fromStdin ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        loaded.outcome = ScriptFile::CannotOpen;
+        loaded.why = std::strerror(errno);
+        return loaded;
+    }
+    std::string text;
+    const ScriptRead read = readScript(fd, text, loaded.why);
+    if (!fromStdin)
+        ::close(fd);
+    if (read == ScriptRead::Failed) {
+        loaded.outcome = ScriptFile::CannotRead;
+        return loaded;
+    }
+    if (read == ScriptRead::TooLarge) {
+        loaded.outcome = ScriptFile::TooLarge;
+        return loaded;
+    }
+    loaded.script = parseReplayScript(text);
+    if (!loaded.script.error.empty()) {
+        loaded.outcome = ScriptFile::Refused;
+        loaded.why = loaded.script.error;
+    }
+    return loaded;
 }

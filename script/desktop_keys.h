@@ -7,6 +7,10 @@
 // whether it is one of the handset's own keys (arrows, soft keys, digits, * and #, the undo and
 // redo keys...), which a host takes for itself (a page keeps such keys from the browser). Other
 // keys are still handed to the shell, which has no meaning for them, as the window always did.
+// No key's name is longer (the longest real ones, such as "MediaTrackPrevious", are under 24
+// bytes): a host ignores a longer name, whatever sent it, before it costs any memory.
+constexpr int DESKTOP_KEY_NAME_MAX_BYTES = 32;
+
 struct DesktopKey {
     int code = 0;
     bool handsetKey = false;

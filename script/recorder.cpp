@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "common/handset_keys.h"
-#include "script/key_names.h"
 #include "script/script.h"
+#include "script/syntax.h"
 
 namespace {
 // Room kept for the last "tick N" line, so a full recording still parses.
@@ -15,7 +15,10 @@ constexpr std::size_t TICK_LINE_ROOM = 32;
 ReplayRecorder::ReplayRecorder()
 {
     line("# pelmora recording: pelmora-replay plays it, pelmora --play shows it");
-    line("dialogs hold");
+    ReplayStep hold;
+    hold.kind = ReplayStep::Dialogs;
+    hold.holdDialogs = true;
+    line(replayLine(hold));
 }
 
 void ReplayRecorder::line(const std::string& text)
@@ -36,7 +39,10 @@ std::string ReplayRecorder::ticksLine() const
 {
     if (ticks_ == 0)
         return {};
-    return ticks_ == 1 ? "tick\n" : "tick " + std::to_string(ticks_) + "\n";
+    ReplayStep step;
+    step.kind = ReplayStep::Tick;
+    step.ticks = ticks_;
+    return replayLine(step) + "\n";
 }
 
 void ReplayRecorder::flushTicks()
@@ -49,12 +55,20 @@ void ReplayRecorder::flushTicks()
 
 void ReplayRecorder::key(int code)
 {
-    line("key " + handsetKeyName(code));
+    ReplayStep step;
+    step.kind = ReplayStep::Key;
+    step.keys = {code};
+    line(replayLine(step));
 }
 
 void ReplayRecorder::click(int x, int y, bool secondary)
 {
-    line((secondary ? "rclick " : "click ") + std::to_string(x) + " " + std::to_string(y));
+    ReplayStep step;
+    step.kind = ReplayStep::Click;
+    step.x = x;
+    step.y = y;
+    step.secondary = secondary;
+    line(replayLine(step));
 }
 
 void ReplayRecorder::tick()
@@ -73,9 +87,12 @@ void ReplayRecorder::tick()
 
 void ReplayRecorder::clock(int hour, int minute, int second)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "clock %02d:%02d:%02d", hour, minute, second);
-    line(text);
+    ReplayStep step;
+    step.kind = ReplayStep::Clock;
+    step.hour = hour;
+    step.minute = minute;
+    step.second = second;
+    line(replayLine(step));
 }
 
 void ReplayRecorder::dialogClosedByHost(int result)
@@ -85,7 +102,9 @@ void ReplayRecorder::dialogClosedByHost(int result)
 
 void ReplayRecorder::focusLost()
 {
-    line("focus lost");
+    ReplayStep step;
+    step.kind = ReplayStep::FocusLost;
+    line(replayLine(step));
 }
 
 std::string ReplayRecorder::take()

@@ -11,6 +11,16 @@
 namespace {
 
 WebHost* host = nullptr;
+// Where the page writes a key's name, in the module's heap (never on its small stack).
+char keyName[DESKTOP_KEY_NAME_MAX_BYTES];
+
+// The name the page wrote, or none (code 0) when it said a length no key's name has.
+DesktopKey keyNamed(int length, int control, int shift)
+{
+    if (length < 0 || length > DESKTOP_KEY_NAME_MAX_BYTES)
+        return {};
+    return handsetKeyFromDesktop(std::string_view(keyName, std::size_t(length)), control != 0, shift != 0);
+}
 
 bool running()
 {
@@ -40,21 +50,33 @@ EMSCRIPTEN_KEEPALIVE void pelmora_key(int code)
         host->session().key(code);
 }
 
-// A desktop key by its KeyboardEvent.key name, through the one desktop key table and its Ctrl
-// rule; a repeat is not handed on while a dialog shows. 1 when it is one of the handset's keys,
-// which the page keeps from the browser.
-EMSCRIPTEN_KEEPALIVE int pelmora_desktop_key(const char* name, int control, int shift, int repeat)
+// Where the page writes a key's name (KeyboardEvent.key's UTF-8) before the two calls below, and
+// how many bytes it may take; a longer name is no key's, and the page ignores it.
+EMSCRIPTEN_KEEPALIVE char* pelmora_key_name_buffer()
 {
-    const DesktopKey key = handsetKeyFromDesktop(name ? name : "", control != 0, shift != 0);
+    return keyName;
+}
+
+EMSCRIPTEN_KEEPALIVE int pelmora_key_name_capacity()
+{
+    return DESKTOP_KEY_NAME_MAX_BYTES;
+}
+
+// The desktop key whose name of `length` bytes the page wrote, through the one desktop key table
+// and its Ctrl rule; a repeat is not handed on while a dialog shows. 1 when it is one of the
+// handset's keys, which the page keeps from the browser.
+EMSCRIPTEN_KEEPALIVE int pelmora_desktop_key(int length, int control, int shift, int repeat)
+{
+    const DesktopKey key = keyNamed(length, control, shift);
     if (key.code != 0 && running() && !(repeat && host->session().dialogOpen()))
         host->session().key(key.code);
     return key.handsetKey ? 1 : 0;
 }
 
 // The handset code the table gives (the page's check that its keys map as the window's do).
-EMSCRIPTEN_KEEPALIVE int pelmora_desktop_key_code(const char* name, int control, int shift)
+EMSCRIPTEN_KEEPALIVE int pelmora_desktop_key_code(int length, int control, int shift)
 {
-    return handsetKeyFromDesktop(name ? name : "", control != 0, shift != 0).code;
+    return keyNamed(length, control, shift).code;
 }
 
 // The test hook's live tick, and the page's 100 ms period (a playing recording's, else a tick).

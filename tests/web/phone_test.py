@@ -250,6 +250,25 @@ def press_key(page, key, code, key_code):
                                              "nativeVirtualKeyCode": key_code})
 
 
+def long_key_names(browser, url):
+    """A key name longer than any key's, from a page script, is ignored and costs the core nothing:
+    the recording, the frame and the next key go on as before, at 66 000 and 300 000 characters."""
+    page = open_at(browser, url, "?test", 390, 844, 3)
+    page.evaluate('window.pelmora.replay("key Right\\ntick\\n")')
+    before = page.evaluate("window.pelmora.recording()")
+    for length in (33, 66000, 300000):
+        page.evaluate(f"document.dispatchEvent(new KeyboardEvent('keydown', {{key: 'x'.repeat({length})}}))")
+        if page.evaluate(f"window.pelmora.keyCode('x'.repeat({length}), false, false)") != 0:
+            raise Failure(f"a key name of {length} characters was taken for a key")
+    page.evaluate("document.dispatchEvent(new KeyboardEvent('keydown', {key: 'ArrowLeft'}))")
+    after = page.evaluate("window.pelmora.recording()")
+    if not (after.startswith(before) and after.endswith("key Left\n")):
+        raise Failure(f"after long key names the recording is {after[-80:]!r}, not the last one and Left")
+    if page.evaluate("window.pelmora.keyCode('ArrowUp', false, false)") == 0:
+        raise Failure("after long key names ArrowUp gives no key")
+    page.close()
+
+
 def console_lines(page):
     return [str(a.get("value")) for e in page.my_events("Runtime.consoleAPICalled") for a in e["args"]]
 
@@ -345,6 +364,7 @@ def run_all(browser, url, replay, compare_last):
         gamepad(browser, url)
         keyboard_hint(browser, url)
         dialog_keyboard(browser, url)
+        long_key_names(browser, url)
         languages(browser, url)
     except CdpError as e:
         raise Failure(str(e))

@@ -56,34 +56,28 @@ int main(int argc, char** argv)
     }
     // Dialogs in the language of LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as in the window.
     const TranslateFunction translation = bindDesktopCatalogues(argv[0]) ? desktopTranslation : nullptr;
-    const bool fromStdin = std::strcmp(argv[1], "-") == 0;
-    const std::string source = fromStdin ? "standard input" : argv[1];
-    const int fd = fromStdin ? STDIN_FILENO : ::open(argv[1], O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        std::fprintf(stderr, "pelmora-replay: cannot open %s: %s\n", argv[1], std::strerror(errno));
+    ScriptFile loaded = loadScriptFile(argv[1], true);
+    const std::string source = std::strcmp(argv[1], "-") == 0 ? "standard input" : argv[1];
+    switch (loaded.outcome) {
+    case ScriptFile::Loaded:
+        break;
+    case ScriptFile::CannotOpen:
+        std::fprintf(stderr, "pelmora-replay: cannot open %s: %s\n", argv[1], loaded.why.c_str());
         return 2;
-    }
-    std::string text, why;
-    const ScriptRead read = readScript(fd, text, why);
-    if (!fromStdin)
-        ::close(fd);
-    if (read == ScriptRead::Failed) {
-        std::fprintf(stderr, "pelmora-replay: cannot read %s: %s\n", source.c_str(), why.c_str());
+    case ScriptFile::CannotRead:
+        std::fprintf(stderr, "pelmora-replay: cannot read %s: %s\n", source.c_str(), loaded.why.c_str());
         return 2;
-    }
-    if (read == ScriptRead::TooLarge) {
+    case ScriptFile::TooLarge:
         std::fprintf(stderr, "line 1: script is larger than 1 MiB\n");
         return 2;
-    }
-    ReplayScript script = parseReplayScript(text);
-    if (!script.error.empty()) {
-        std::fprintf(stderr, "%s\n", script.error.c_str());
+    case ScriptFile::Refused:
+        std::fprintf(stderr, "%s\n", loaded.why.c_str());
         return 2;
     }
     ReplayRunner runner(*loadBackground("gamebg.png"), translation);
     runner.echo = true;
     const PngSpeed speed = shotSpeed();
-    return runner.run(std::move(script), [speed](const std::string& file, const Picture& frame, std::string& error) {
+    return runner.run(std::move(loaded.script), [speed](const std::string& file, const Picture& frame, std::string& error) {
         return writePng(file, frame, error, speed);
     });
 }

@@ -85,10 +85,23 @@
     core._pelmora_key(code);
     present();
   }
+  // A key's name into the module's heap, where the core reads it: its length in bytes, or -1 for
+  // a name longer than the core takes (no key's; any script may send one), which is ignored.
+  const encoder = new TextEncoder();
+  function writeKeyName(name) {
+    const capacity = core._pelmora_key_name_capacity();
+    const text = String(name);
+    if (text.length > capacity) return -1;
+    const bytes = encoder.encode(text);
+    if (bytes.length > capacity) return -1;
+    core.HEAPU8.set(bytes, core._pelmora_key_name_buffer());
+    return bytes.length;
+  }
   function pressNamed(name, ctrl, shift, repeat) {
     if (!core || !running) return false;
-    const handsetKey = core.ccall("pelmora_desktop_key", "number", ["string", "number", "number", "number"],
-                                  [name, ctrl ? 1 : 0, shift ? 1 : 0, repeat ? 1 : 0]);
+    const length = writeKeyName(name);
+    if (length < 0) return false;
+    const handsetKey = core._pelmora_desktop_key(length, ctrl ? 1 : 0, shift ? 1 : 0, repeat ? 1 : 0);
     present();
     return handsetKey !== 0;
   }
@@ -214,8 +227,10 @@
     present();
     // The test hook also plays a link's game by hand: n periods at once; true once it has ended.
     const playPeriods = (n) => { const done = core._pelmora_play_periods(n) !== 0; present(); return done; };
-    const keyCode = (name, ctrl, shift) => core.ccall("pelmora_desktop_key_code", "number", ["string", "number", "number"],
-                                                      [name, ctrl ? 1 : 0, shift ? 1 : 0]);
+    const keyCode = (name, ctrl, shift) => {
+      const length = writeKeyName(name);
+      return length < 0 ? 0 : core._pelmora_desktop_key_code(length, ctrl ? 1 : 0, shift ? 1 : 0);
+    };
     window.pelmora = { replay, press, tick: () => tick(), playPeriods, recording: scripts.recording,
                        shareLink: scripts.shareLink, keyCode, ready: true };
     document.dispatchEvent(new Event("pelmora-ready"));
