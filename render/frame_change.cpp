@@ -11,19 +11,35 @@ constexpr int MAX_RESTORE_COST = 40;
 // How far ahead each frame's calls are searched for the other's at a difference.
 constexpr int LOOK_AHEAD = 16;
 
-// Every pixel a call may have drawn: its box whichever way round (fills, outlines and ellipses
-// stay inside it), and for a text all columns of the rows its glyphs can reach.
-void addBoxOf(const PaintRecord::Call& call, RowSpans& spans)
-{
-    const int64_t x0 = std::min<int64_t>(call.x, int64_t(call.x) + call.w);
-    const int64_t x1 = std::max<int64_t>(call.x, int64_t(call.x) + call.w);
-    const int64_t y0 = std::min<int64_t>(call.y, int64_t(call.y) + call.h);
-    const int64_t y1 = std::max<int64_t>(call.y, int64_t(call.y) + call.h);
-    if (call.kind == PaintRecord::Kind::Text)
-        spans.add(0, y0 - TEXT_ROWS_MARGIN, PICTURE_WIDTH, y1 + TEXT_ROWS_MARGIN);
-    else
-        spans.add(x0, y0, x1, y1);
-}
+// Notes the boxes of changed calls in the spans; a box inside the one noted just before (a cell's
+// inside after its border, a mark on its cell) costs a compare.
+class ChangedBoxes {
+public:
+    explicit ChangedBoxes(RowSpans& spans) : spans_(spans) {}
+    // Every pixel a call may have drawn: its box whichever way round (fills, outlines and
+    // ellipses stay inside it), and for a text all columns of the rows its glyphs can reach.
+    void add(const PaintRecord::Call& call)
+    {
+        int64_t x0 = std::min<int64_t>(call.x, int64_t(call.x) + call.w);
+        int64_t x1 = std::max<int64_t>(call.x, int64_t(call.x) + call.w);
+        int64_t y0 = std::min<int64_t>(call.y, int64_t(call.y) + call.h);
+        int64_t y1 = std::max<int64_t>(call.y, int64_t(call.y) + call.h);
+        if (call.kind == PaintRecord::Kind::Text) {
+            x0 = 0;
+            x1 = PICTURE_WIDTH;
+            y0 -= TEXT_ROWS_MARGIN;
+            y1 += TEXT_ROWS_MARGIN;
+        }
+        if (x0 >= left_ && x1 <= right_ && y0 >= top_ && y1 <= bottom_)
+            return;
+        spans_.add(x0, y0, x1, y1);
+        left_ = x0, right_ = x1, top_ = y0, bottom_ = y1;
+    }
+
+private:
+    RowSpans& spans_;
+    int64_t left_ = 0, right_ = 0, top_ = 0, bottom_ = 0; // the last box noted (none at first)
+};
 
 } // namespace
 
@@ -37,13 +53,14 @@ bool walkFrameChange(const PaintRecord& before, const PaintRecord& now, RowSpans
     // A frame that repeats the last one call for call (a screen at rest) draws every pixel again.
     if (before.sameCalls(now))
         return true;
+    ChangedBoxes boxes(changed);
     int cost = 0;
     bool restoring = frame != nullptr;
     bool cheap = true;
     // A call of `before` not drawn again: its pixels changed, and are set back while that is cheap.
     const auto dropped = [&](int i) {
         const PaintRecord::Call& call = before.call(i);
-        addBoxOf(call, changed);
+        boxes.add(call);
         if (!cheap)
             return;
         cost += call.kind == PaintRecord::Kind::Fill || call.kind == PaintRecord::Kind::Rect ? 1 : 2;
@@ -54,7 +71,7 @@ bool walkFrameChange(const PaintRecord& before, const PaintRecord& now, RowSpans
         if (restoring)
             restoreCall(*frame, *background, before, call);
     };
-    const auto added = [&](int j) { addBoxOf(now.call(j), changed); };
+    const auto added = [&](int j) { boxes.add(now.call(j)); };
     // The calls both frames begin with (a screen's fixed part) are skipped at once.
     int i = before.commonStart(now), j = i;
     const int beforeCount = before.count(), nowCount = now.count();
