@@ -1,6 +1,8 @@
 // Reads pelmora's arguments; unknown options and stray arguments are refused before any window.
 #include "app/command_line.h"
 
+#include "script/output_line.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -40,7 +42,8 @@ const ToolkitOption* toolkitOption(const std::string& arg)
 
 std::string refusal(const std::string& arg)
 {
-    return "unknown option '" + arg + "' (see pelmora --help)";
+    // Printed escaped, as every output line is: one line, no terminal codes.
+    return "unknown option '" + escapeOutputField(arg) + "' (see pelmora --help)";
 }
 
 } // namespace

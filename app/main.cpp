@@ -23,6 +23,7 @@
 #include "platform/window_watch.h"
 #include "platform/zapplication.h"
 #include "desktop/script_file.h"
+#include "script/output_line.h"
 #include "script/recorder.h"
 #include "script/script.h"
 
@@ -32,9 +33,11 @@ namespace {
 constexpr int RECORD_FLUSH_MS = 3000;
 
 // The script of --play, read and parsed as pelmora-replay does; status 2 with its message otherwise.
-int readPlayScript(const std::string& file, ReplayScript& script)
+int readPlayScript(const std::string& path, ReplayScript& script)
 {
-    ScriptFile loaded = loadScriptFile(file, false);
+    // A name the user gave is printed escaped, as every output line is: one line, no terminal codes.
+    const std::string file = escapeOutputField(path);
+    ScriptFile loaded = loadScriptFile(path, false);
     switch (loaded.outcome) {
     case ScriptFile::Loaded:
         script = std::move(loaded.script);
@@ -89,7 +92,7 @@ int main(int argc, char** argv)
     RecordingFile recording;
     ReplayRecorder recorder;
     if (options.record && !recording.open(*options.record, reason)) {
-        std::fprintf(stderr, "pelmora: cannot record to %s: %s\n", options.record->c_str(), reason.c_str());
+        std::fprintf(stderr, "pelmora: cannot record to %s: %s\n", escapeOutputField(*options.record).c_str(), reason.c_str());
         return 1;
     }
     ensureRuntimeDir();
@@ -97,7 +100,7 @@ int main(int argc, char** argv)
     auto* app = new ZApplication(argc, argv);
     // What the toolkit left is an option neither it nor the program knows.
     if (argc > 1) {
-        std::fprintf(stderr, "pelmora: unknown option '%s' (see pelmora --help)\n", argv[1]);
+        std::fprintf(stderr, "pelmora: unknown option '%s' (see pelmora --help)\n", escapeOutputField(argv[1]).c_str());
         delete app;
         return 2;
     }
@@ -115,7 +118,7 @@ int main(int argc, char** argv)
         const bool ok = last ? recording.finish(text, reason) : recording.append(text, reason);
         if (!ok) {
             recordingFailed = true;
-            std::fprintf(stderr, "pelmora: the recording to %s stopped: %s\n", recording.file().c_str(), reason.c_str());
+            std::fprintf(stderr, "pelmora: the recording to %s stopped: %s\n", escapeOutputField(recording.file()).c_str(), reason.c_str());
         }
     };
     if (options.record) {

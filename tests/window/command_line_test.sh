@@ -48,6 +48,10 @@ check 2 "" "pelmora: unknown option '--' (see pelmora --help)" -- --help
 check 2 "" "pelmora: -platform needs a value" -platform
 check 2 "" "pelmora: --play needs a file name" --play
 check 2 "" "pelmora: an empty file name" --record=
+# Names the user gave come back escaped as every output line: one line, no terminal codes.
+odd=$(printf '/x/a\nb\033[31m')
+check 2 "" "pelmora: unknown option '/x/a\\nb\\e[31m' (see pelmora --help)" "$odd"
+check 2 "" "pelmora: cannot open /x/a\\nb\\e[31m: No such file or directory" --play "$odd"
 
 # The usage names every option the program knows, and its lines fit a terminal.
 timeout 10 "$game" --help >"$dir/out" 2>&1

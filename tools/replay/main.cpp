@@ -14,6 +14,7 @@
 #include "imageio/png_write.h"
 #include "desktop/translations.h"
 #include "shell/translate.h"
+#include "script/output_line.h"
 #include "tools/replay/runner.h"
 #include "desktop/script_file.h"
 
@@ -57,12 +58,12 @@ int main(int argc, char** argv)
     // Dialogs in the language of LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as in the window.
     const TranslateFunction translation = bindDesktopCatalogues(argv[0]) ? desktopTranslation : nullptr;
     ScriptFile loaded = loadScriptFile(argv[1], true);
-    const std::string source = std::strcmp(argv[1], "-") == 0 ? "standard input" : argv[1];
+    const std::string source = std::strcmp(argv[1], "-") == 0 ? "standard input" : escapeOutputField(argv[1]);
     switch (loaded.outcome) {
     case ScriptFile::Loaded:
         break;
     case ScriptFile::CannotOpen:
-        std::fprintf(stderr, "pelmora-replay: cannot open %s: %s\n", argv[1], loaded.why.c_str());
+        std::fprintf(stderr, "pelmora-replay: cannot open %s: %s\n", source.c_str(), loaded.why.c_str());
         return 2;
     case ScriptFile::CannotRead:
         std::fprintf(stderr, "pelmora-replay: cannot read %s: %s\n", source.c_str(), loaded.why.c_str());
