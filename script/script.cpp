@@ -33,14 +33,6 @@ std::string knownCommands()
     return list;
 }
 
-std::string printableWord(std::string_view w)
-{
-    std::string s;
-    for (char c : w.substr(0, 40))
-        s += (c >= 0x20 && c < 0x7f) ? c : '?';
-    return s;
-}
-
 } // namespace
 
 ReplayScript parseReplayScript(std::string_view text)

@@ -16,13 +16,17 @@ bool parseNumber(std::string_view s, long& value)
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
-std::string printable(std::string_view w)
+} // namespace
+
+std::string printableWord(std::string_view w)
 {
     std::string s;
     for (char c : w.substr(0, 40))
         s += (c >= 0x20 && c < 0x7f) ? c : '?';
     return s;
 }
+
+namespace {
 
 // One or two decimal digits, nothing else.
 bool parseClockField(std::string_view s, long limit, int& value)
@@ -62,7 +66,7 @@ std::string readKey(const ReplayCommand&, Words w, ReplayStep& step)
     for (std::string_view name : w) {
         const auto code = handsetKeyFromName(name);
         if (!code)
-            return "unknown key " + printable(name);
+            return "unknown key " + printableWord(name);
         step.keys.push_back(*code);
     }
     return {};

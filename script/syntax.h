@@ -24,3 +24,5 @@ std::span<const ReplayCommand> replayCommands();
 const ReplayCommand* replayCommandNamed(std::string_view word);
 // The line that gives `step` back when parsed (the recorder writes every event so).
 std::string replayLine(const ReplayStep& step);
+// A word of a script as a refusal quotes it: its first 40 bytes, anything but printable ASCII as '?'.
+std::string printableWord(std::string_view word);
