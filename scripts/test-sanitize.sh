@@ -13,6 +13,9 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$top/fuzz/lsan.supp
+# Qt 6.8 asks the desktop portal for its version at start and leaves the call's parentless watcher
+# behind when no session bus answers before exit; the game uses no portal, so the tests skip the ask.
+export QT_NO_XDG_DESKTOP_PORTAL=1
 jobs=$(nproc 2>/dev/null || echo 2)
 # -O1 -g1: what the sanitizers recommend, line tables for the reports, a quicker build.
 set -- -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app/window.h"
@@ -60,7 +61,9 @@ int main(int argc, char** argv)
     ensureRuntimeDir();
     ZApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    QPointingDevice* finger = QTest::createTouchDevice();
+    // The test owns the simulated touch screen (Qt 6.8 no longer frees it at exit).
+    std::unique_ptr<QPointingDevice> fingerDevice(QTest::createTouchDevice());
+    QPointingDevice* finger = fingerDevice.get();
     auto* window = new MyZKbMain();
     window->show();
     wait(300);
