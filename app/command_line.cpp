@@ -98,7 +98,8 @@ CommandLine readCommandLine(int& argc, char** argv, Options& options, std::strin
     }
     argc = kept;
     argv[argc] = nullptr;
-    if (!options.record) {
+    // The variable is a default for games that are played, so --play (which records nothing) leaves it be.
+    if (!options.record && !options.play) {
         const char* env = std::getenv("PELMORA_RECORD");
         if (env && *env)
             options.record = std::string(env);

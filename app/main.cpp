@@ -14,7 +14,7 @@
 
 #include "app/command_line.h"
 #include "app/end_signals.h"
-#include "app/recording_file.h"
+#include "app/recording.h"
 #include "app/window.h"
 #include "desktop/display_check.h"
 #include "desktop/environment.h"
@@ -24,13 +24,9 @@
 #include "platform/zapplication.h"
 #include "desktop/script_file.h"
 #include "script/output_line.h"
-#include "script/recorder.h"
 #include "script/script.h"
 
 namespace {
-
-// A recording reaches its file at least this often, so a crash loses no more.
-constexpr int RECORD_FLUSH_MS = 3000;
 
 // The script of --play, read and parsed as pelmora-replay does; status 2 with its message otherwise.
 int readPlayScript(const std::string& path, ReplayScript& script)
@@ -63,8 +59,10 @@ int readPlayScript(const std::string& path, ReplayScript& script)
 
 int main(int argc, char** argv)
 {
-    // A closed standard output loses the "result=" lines, never the game.
+    // A closed standard output loses the "result=" lines, never the game; a file-size limit
+    // makes the recording's write fail (and the file end at its last whole line), not the program.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     Options options;
     std::string reason;
     switch (readCommandLine(argc, argv, options, reason)) {
@@ -89,8 +87,7 @@ int main(int argc, char** argv)
                      reason.c_str());
         return 1;
     }
-    RecordingFile recording;
-    ReplayRecorder recorder;
+    Recording recording;
     if (options.record && !recording.open(*options.record, reason)) {
         std::fprintf(stderr, "pelmora: cannot record to %s: %s\n", escapeOutputField(*options.record).c_str(), reason.c_str());
         return 1;
@@ -105,26 +102,16 @@ int main(int argc, char** argv)
         return 2;
     }
     auto* window = new MyZKbMain(translation);
-    // Ended by SIGTERM or SIGINT while recording: as with the close button, so the recording
-    // is finished (and then the signal ends the program as it would have).
-    if (options.record)
-        endOnTerminationSignals([window] { window->close(); });
+    // Ended by a signal while recording (SIGTERM, SIGINT, a closed terminal's SIGHUP, SIGQUIT):
+    // as with the close button, so the recording is finished (and then the signal ends the
+    // program as it would have). A lost display ends it through exit(): finished there.
     QTimer flush;
-    bool recordingFailed = false;
-    const auto write = [&](bool last) {
-        if (recordingFailed || !recording.isOpen())
-            return;
-        const std::string text = recorder.take();
-        const bool ok = last ? recording.finish(text, reason) : recording.append(text, reason);
-        if (!ok) {
-            recordingFailed = true;
-            std::fprintf(stderr, "pelmora: the recording to %s stopped: %s\n", escapeOutputField(recording.file()).c_str(), reason.c_str());
-        }
-    };
     if (options.record) {
-        window->recordTo(&recorder);
-        QObject::connect(&flush, &QTimer::timeout, [&] { write(false); });
-        flush.start(RECORD_FLUSH_MS);
+        endOnTerminationSignals([window] { window->close(); });
+        recording.finishAtExit();
+        window->recordTo(&recording.recorder());
+        QObject::connect(&flush, &QTimer::timeout, [&] { recording.flush(); });
+        flush.start(Recording::FLUSH_MS);
     }
     window->show();
     if (options.play)
@@ -135,7 +122,7 @@ int main(int argc, char** argv)
     watch.reset();
     flush.stop();
     window->recordTo(nullptr);
-    write(true);
+    recording.finish();
     delete window;
     delete app;
     endByArrivedSignal();

@@ -18,6 +18,21 @@ bool replaceable(const struct stat& file, const struct stat& folder)
     return !(folder.st_mode & S_ISVTX) || me == 0 || file.st_uid == me || folder.st_uid == me;
 }
 
+// Whether an existing partial file holds no game: empty, or the start of a recording of no event
+// (what a recording killed before its first event leaves).
+bool holdsNoEvent(const std::string& partial, std::string_view emptyRecording)
+{
+    const int fd = ::open(partial.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    std::string text(emptyRecording.size() + 1, '\0');
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && std::size_t(st.st_size) <= emptyRecording.size();
+    const ssize_t n = regular ? ::read(fd, text.data(), text.size()) : -1;
+    ::close(fd);
+    return n >= 0 && std::size_t(n) == std::size_t(st.st_size) && emptyRecording.substr(0, std::size_t(n)) == std::string_view(text).substr(0, std::size_t(n));
+}
+
 } // namespace
 
 RecordingFile::~RecordingFile()
@@ -37,7 +52,7 @@ std::string RecordingFile::kept() const
     return inPlace_ ? std::string() : "; the game so far is kept in " + partial_;
 }
 
-bool RecordingFile::open(const std::string& file, std::string& why)
+bool RecordingFile::open(const std::string& file, std::string& why, std::string_view emptyRecording)
 {
     if (file.empty() || file.back() == '/') {
         why = "not a file name";
@@ -76,7 +91,9 @@ bool RecordingFile::open(const std::string& file, std::string& why)
     }
     const std::string partial = file + ".partial";
     // As an ordinary new file would be: 0666 less the umask.
-    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0 && errno == EEXIST && holdsNoEvent(partial, emptyRecording) && ::unlink(partial.c_str()) == 0)
+        fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) {
         why = errno == EEXIST ? partial + " is there already (a recording that did not finish?): move it away first"
                               : std::strerror(errno);
@@ -86,6 +103,7 @@ bool RecordingFile::open(const std::string& file, std::string& why)
     partial_ = partial;
     inPlace_ = false;
     fd_ = fd;
+    lineEnd_ = size_ = 0;
     return true;
 }
 
@@ -101,9 +119,17 @@ bool RecordingFile::append(std::string_view text, std::string& why)
             continue;
         if (n <= 0) {
             why = std::strerror(n < 0 ? errno : EIO) + kept();
+            // A short write left part of a line: the file ends at the last whole one instead.
+            if (!inPlace_ && ::ftruncate(fd_, lineEnd_) != 0)
+                why += " (its last line could not be cut back)";
             stop();
             return false;
         }
+        const std::string_view written = text.substr(0, std::size_t(n));
+        const std::size_t lastNewline = written.rfind('\n');
+        if (lastNewline != std::string_view::npos)
+            lineEnd_ = size_ + off_t(lastNewline) + 1;
+        size_ += off_t(n);
         text.remove_prefix(std::size_t(n));
     }
     return true;

@@ -1,6 +1,8 @@
 // The file a recording goes to: written as FILE.partial beside it and renamed over it at the end, or in place for a device or FIFO.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -13,11 +15,13 @@ public:
     ~RecordingFile();
 
     // Checks at start that FILE can be written and replaced, then creates FILE.partial (refused
-    // when one is there already: it may be the only copy of an earlier game). A device or a FIFO
-    // is opened where it is (a FIFO needs its reader already). False with the reason otherwise.
-    bool open(const std::string& file, std::string& why);
-    // Appends; false with the reason when that failed (nothing more is written; what was
-    // written stays in the partial file, which the reason names).
+    // when one is there already: it may be the only copy of an earlier game; one that is empty
+    // or holds no more than `emptyRecording`, a recording of no event, is replaced). A device or
+    // a FIFO is opened where it is (a FIFO needs its reader already). False with the reason otherwise.
+    bool open(const std::string& file, std::string& why, std::string_view emptyRecording = {});
+    // Appends whole lines; false with the reason when that failed (nothing more is written; the
+    // partial file, which the reason names, is cut back to the end of its last whole line, so a
+    // full disk or a size limit never leaves half a line).
     bool append(std::string_view text, std::string& why);
     // Writes the rest, closes, and renames the partial file over FILE. When the rename fails the
     // partial file is kept and the reason names it.
@@ -34,4 +38,6 @@ private:
     std::string file_, partial_;
     bool inPlace_ = false;
     int fd_ = -1;
+    off_t size_ = 0;    // written so far
+    off_t lineEnd_ = 0; // where the last whole line written ends
 };

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Recording in the real window under Xvfb: keys with pauses, a dialog held open, a focus change;
 # the recorded script replays in pelmora-replay, and in pelmora --play, to the very pixels the
-# window showed. The recording survives the hang-up key, the window's destruction and SIGTERM;
-# a file that cannot be written is refused before any window.
+# window showed. The recording survives the hang-up key, the window's destruction, every catchable
+# signal, a lost display and a file-size limit; a file that cannot be written is refused before any window.
 set -u
 game=$1
 pixel=$2
@@ -23,6 +23,7 @@ export DISPLAY=$display PELMORA_SCALE=1
 unset QT_QPA_PLATFORM PELMORA_RECORD
 mkdir -m 700 "$dir/runtime"
 cd "$dir" || exit 1
+launch=
 fail() { echo "FAIL: $*"; [ -f err ] && cat err; exit 1; }
 
 find_window() {
@@ -30,7 +31,7 @@ find_window() {
   [ -n "$wid" ] || fail "no window titled Pelmora"
 }
 start_game() {
-  "$game" "$@" >out 2>err &
+  $launch "$game" "$@" >out 2>err &
   pid=$!
   find_window $pid
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
@@ -153,6 +154,73 @@ wait_exit; status=$?
 [ $status -eq 143 ] || fail "status $status after SIGTERM, expected 143"
 tail -n 1 term.txt | grep -q '^tick' && grep -q '^key Return$' term.txt || fail "SIGTERM recording: $(cat term.txt)"
 "$replay" term.txt >/dev/null 2>err || fail "the SIGTERM recording does not replay"
+# Every ending the program can see finishes the file under its name, whole lines only, and the
+# signal then ends the program as it would have (SIGQUIT's core dump included). A background job
+# of this shell starts with SIGINT and SIGQUIT ignored (and the game keeps what it is given
+# ignored, as nohup's SIGHUP): these start with every signal at its default.
+launch="env --default-signal"
+for ending in HUP:1 QUIT:3 INT:2; do
+  signal=${ending%:*}
+  start_game --record "$signal.txt"
+  keys Return; sleep 0.3; keys Left; sleep 1.2
+  kill -"$signal" $pid
+  wait_exit; status=$?
+  [ $status -eq $((128 + ${ending#*:})) ] || fail "status $status after SIG$signal"
+  [ ! -e "$signal.txt.partial" ] && grep -q '^key Left$' "$signal.txt" || fail "SIG$signal recording: $(ls -A) $(cat "$signal.txt")"
+  "$replay" "$signal.txt" >/dev/null 2>err || fail "the SIG$signal recording does not replay"
+done
+launch=
+rm -f core core.*
+# The display going away (a logout, a dying X server, xkill): the toolkit ends the program itself.
+shared=$DISPLAY
+DISPLAY=:$((${display#:} + 50))
+Xvfb "$DISPLAY" -screen 0 800x600x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+gone=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${DISPLAY#:}" ] && break; sleep 0.1; done
+start_game --record gone.txt
+keys Return; sleep 0.3; keys Right; sleep 0.3
+kill $gone; wait $gone 2>/dev/null
+DISPLAY=$shared
+wait_exit
+[ ! -e gone.txt.partial ] && grep -q '^key Right$' gone.txt || fail "recording after the display went away: $(ls -A)"
+"$replay" gone.txt >/dev/null 2>err || fail "the recording made until the display went away does not replay"
+# Killed outright before the first event: the partial file holds no game, so the next recording
+# to the same name takes its place instead of refusing.
+start_game --record early.txt
+kill -KILL $pid; wait $pid 2>/dev/null
+[ -e early.txt.partial ] || fail "no partial file after kill -9"
+start_game --record early.txt
+keys F2
+wait_exit
+[ -s early.txt ] && [ ! -e early.txt.partial ] || fail "a recording after an empty partial: $(ls -A) $(cat err)"
+# A file-size limit: one line, the game goes on, and the partial file ends at a whole line and plays.
+if command -v prlimit >/dev/null 2>&1; then
+  "$game" --record limited.txt >out 2>err &
+  pid=$!
+  prlimit --pid $pid --fsize=300
+  find_window $pid
+  keys Return; sleep 0.3
+  for _ in $(seq 40); do keys Left Right; done
+  sleep 1.5
+  kill -0 $pid 2>/dev/null || fail "the game died under a file-size limit: $(cat err)"
+  keys F2
+  wait_exit
+  [ "$(wc -l < err)" -eq 1 ] && grep -q '^pelmora: the recording to limited.txt stopped: File too large; the game so far is kept in limited.txt.partial$' err ||
+    fail "file-size limit said: $(cat err)"
+  [ "$(tail -c 1 limited.txt.partial | od -An -c | tr -d ' ')" = '\n' ] || fail "the partial file ends inside a line"
+  "$replay" limited.txt.partial >/dev/null 2>err || fail "the partial file under a size limit does not replay: $(cat err)"
+  rm limited.txt.partial
+fi
+# A device that takes nothing is refused at start, not 3 seconds into the game.
+"$game" --record /dev/full >out 2>err; status=$?
+[ $status -eq 1 ] && [ "$(cat err)" = "pelmora: cannot record to /dev/full: No space left on device" ] || fail "/dev/full: $status $(cat err)"
+# PELMORA_RECORD is for played games: --play leaves it be.
+PELMORA_RECORD=env.txt start_game --play upto4.txt
+keys Right Right Right; sleep 0.5
+keys F2
+wait_exit
+[ ! -e env.txt ] && [ ! -e env.txt.partial ] && [ ! -s err ] || fail "PELMORA_RECORD with --play: $(ls -A) $(cat err)"
+
 PELMORA_RECORD=closed.txt start_game
 keys Right; sleep 0.3
 xdotool windowclose "$wid" 2>/dev/null

@@ -1,19 +1,25 @@
 // The recording's file: FILE.partial while it goes on, renamed at the end or kept (and named) when that fails;
-// devices and FIFOs written in place; what cannot be written or replaced refused at start.
+// devices and FIFOs written in place; what cannot be written or replaced refused at start; whole lines
+// under a size limit; the program's recording finished once, with one line when it is full.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "app/recording.h"
 #include "app/recording_file.h"
+#include "common/handset_keys.h"
 
 namespace {
 
@@ -89,6 +95,88 @@ TEST_F(RecordingFileTest, RefusesAtStartWhatCannotBeWrittenOrReplaced)
         EXPECT_NE(why.find(c.said), std::string::npos) << c.file << ": " << why;
     }
     EXPECT_EQ(contents(dir + "/old.txt.partial"), "an earlier game");
+}
+
+// A partial file of no game (empty, or only a recording's first lines, as a kill before the first
+// event leaves) is replaced; one with anything more is kept.
+TEST_F(RecordingFileTest, ReplacesAPartialFileThatHoldsNoEvent)
+{
+    const std::string first = "# header\ndialogs hold\n";
+    const struct {
+        std::string left;
+        bool replaced;
+    } cases[] = {{"", true}, {"# head", true}, {first, true}, {first + "key Up\n", false}, {"tick\n", false}};
+    for (const auto& c : cases) {
+        const std::string file = dir + "/again.txt";
+        std::ofstream(file + ".partial") << c.left;
+        RecordingFile rec;
+        std::string why;
+        EXPECT_EQ(rec.open(file, why, first), c.replaced) << "'" << c.left << "': " << why;
+        EXPECT_EQ(contents(file + ".partial"), c.replaced ? "" : c.left);
+        std::remove((file + ".partial").c_str());
+    }
+}
+
+// Under a file-size limit (or on a full disk) a write stops inside a line: the partial file is cut
+// back to its last whole line, so what is kept still plays. In a child, with the limit set there.
+TEST_F(RecordingFileTest, CutsAShortWriteBackToTheLastWholeLine)
+{
+    const std::string file = dir + "/limited.txt";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit {100, 100};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(3);
+        RecordingFile rec;
+        std::string why;
+        if (!rec.open(file, why) || !rec.append(std::string(60, '#') + "\n", why))
+            ::_exit(4);
+        const bool refused = !rec.append("key Right\nkey Left\nkey Up\nkey Down\nkey Return\n", why);
+        ::_exit(refused && why.find("kept in " + file + ".partial") != std::string::npos ? 0 : 5);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(contents(file + ".partial"), std::string(60, '#') + "\nkey Right\nkey Left\nkey Up\nkey Down\n");
+}
+
+// The program's recording: its first lines reach the file at once; a full recorder finishes the
+// file under its name with one line, and nothing after that is written or said again.
+TEST_F(RecordingFileTest, AFullRecorderFinishesTheFileWithOneLine)
+{
+    const std::string file = dir + "/long.txt";
+    Recording recording;
+    std::string why;
+    ASSERT_TRUE(recording.open(file, why)) << why;
+    EXPECT_EQ(contents(file + ".partial"), ReplayRecorder().script());
+    recording.recorder().key(HandsetKey::Right);
+    for (long i = 0; i <= 1000000; ++i)
+        recording.recorder().tick();
+    ASSERT_TRUE(recording.recorder().full());
+    ::testing::internal::CaptureStderr();
+    recording.flush();
+    recording.recorder().key(HandsetKey::Left);
+    recording.flush();
+    recording.finish();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "pelmora: the recording to " + file + " stopped: it is full (a replay script holds at most 1 MiB or a million ticks); "
+                    "what it holds is finished, the game goes on unrecorded\n");
+    EXPECT_FALSE(exists(file + ".partial"));
+    const std::string kept = contents(file);
+    EXPECT_NE(kept.find("key Right\n"), std::string::npos);
+    EXPECT_EQ(kept.find("key Left"), std::string::npos);
+}
+
+// A device that takes nothing is refused when the recording opens, with no partial file left.
+TEST_F(RecordingFileTest, ADeviceThatTakesNothingIsRefusedAtOnce)
+{
+    Recording recording;
+    std::string why;
+    EXPECT_FALSE(recording.open("/dev/full", why));
+    EXPECT_EQ(why, "No space left on device");
 }
 
 // Another user's file in a sticky folder (as /tmp) cannot be renamed over: refused at start, not
