@@ -19,6 +19,7 @@
 #include "desktop/display_check.h"
 #include "desktop/environment.h"
 #include "desktop/translations.h"
+#include "desktop/view/scale.h"
 #include "shell/translate.h"
 #include "platform/window_watch.h"
 #include "platform/zapplication.h"
@@ -93,6 +94,12 @@ int main(int argc, char** argv)
         return 1;
     }
     ensureRuntimeDir();
+    // A scale factor the window cannot be sized for: one line, and the desktop's own scale.
+    const std::string factorWarning = unusableScaleFactor(std::getenv("QT_SCALE_FACTOR"));
+    if (!factorWarning.empty()) {
+        std::fprintf(stderr, "%s\n", factorWarning.c_str());
+        ::unsetenv("QT_SCALE_FACTOR");
+    }
     const TranslateFunction translation = bindDesktopCatalogues(argv[0]) ? desktopTranslation : nullptr;
     auto* app = new ZApplication(argc, argv);
     // What the toolkit left is an option neither it nor the program knows.

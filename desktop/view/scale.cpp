@@ -82,3 +82,15 @@ ScaleChoice chooseScale(int logicalWidth, int logicalHeight, double ratio, const
     c.windowHeight = logical(PICTURE_HEIGHT * c.scale);
     return c;
 }
+
+std::string unusableScaleFactor(const char* value)
+{
+    if (!value || !*value)
+        return {};
+    const std::string text = trimmed(value);
+    char* end = nullptr;
+    const double factor = text.empty() ? 0.0 : std::strtod(text.c_str(), &end);
+    if (end && *end == '\0' && factor >= 0.1 && factor <= 64.0)
+        return {};
+    return "pelmora: QT_SCALE_FACTOR=" + printable(value) + " is not a scale factor from 0.1 to 64; it is ignored";
+}

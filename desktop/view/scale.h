@@ -19,3 +19,8 @@ struct ScaleChoice {
 // (PELMORA_SCALE, device pixels, may be null, blanks around it ignored) overrides it when it is
 // 1 to 16.
 ScaleChoice chooseScale(int availableWidth, int availableHeight, double ratio, const char* forced);
+
+// The toolkit's QT_SCALE_FACTOR (may be null): a number from 0.1 to 64 is kept (empty text);
+// anything else (0, negative, 1000, not a number) gets the one line that says it is ignored, and
+// the caller unsets it before the toolkit starts, so the window is sized at the desktop's own scale.
+std::string unusableScaleFactor(const char* value);

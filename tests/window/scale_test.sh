@@ -1,7 +1,7 @@
 #!/bin/sh
 # The window at desktop scale factors 1.5 and 2 under Xvfb (a 1920 x 1080 screen): its grab shows
 # every picture pixel as one uniform block of pelmora-replay's colour, and a click on a Mine cell,
-# at the device pixels the cell shows at, opens that cell.
+# at the device pixels the cell shows at, opens that cell. An absurd factor is ignored with one line.
 set -u
 game=$1
 pixel=$2
@@ -62,6 +62,26 @@ for factor in 1.5 2; do
   [ "$(colour 51 91)" != '255 165 128' ] || fail "at QT_SCALE_FACTOR=$factor a click on cell (0, 0) did not open it"
   # The cell opened is the one clicked: the last cell is still hidden.
   [ "$(colour 187 227)" = "255 165 128" ] || fail "the click opened another cell"
+  kill "$pid"; wait "$pid" 2>/dev/null; pid=""
+done
+
+# A factor the window cannot be sized for (Qt would make it 32767 pixels wide, or 1): one line,
+# and the window at the screen's own scale.
+for factor in 100 -1; do
+  (cd "$dir" && QT_SCALE_FACTOR=$factor exec "$game" >"$dir/out" 2>"$dir/err") &
+  pid=$!
+  wid=""
+  for _ in $(seq 100); do
+    wid=$(xdotool search --onlyvisible --name '^Pelmora$' 2>/dev/null | head -n 1)
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || fail "no window titled Pelmora at QT_SCALE_FACTOR=$factor"
+  until_blocks menu.png >/dev/null || fail "at QT_SCALE_FACTOR=$factor the menu is not shown in whole blocks"
+  geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
+  [ "$geometry" = 480x640 ] || fail "at QT_SCALE_FACTOR=$factor the window is $geometry"
+  [ "$(cat "$dir/err")" = "pelmora: QT_SCALE_FACTOR=$factor is not a scale factor from 0.1 to 64; it is ignored" ] ||
+    fail "at QT_SCALE_FACTOR=$factor it said: $(cat "$dir/err")"
   kill "$pid"; wait "$pid" 2>/dev/null; pid=""
 done
 echo ok

@@ -48,6 +48,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{1920, 1080, "2\n3", 2, false, true},    // a line feed inside: warned, escaped
                       ScaleCase{1920, 1080, " ", 2, false, true}));
 
+// QT_SCALE_FACTOR outside what the window can be sized for is refused with one line (and unset by
+// the program), a sane one is left to the toolkit.
+TEST(ScaleFactor, KeepsSaneFactorsAndNamesTheRest)
+{
+    for (const char* kept : {"1", "1.5", " 2 ", "0.1", "64", "1e1"})
+        EXPECT_EQ(unusableScaleFactor(kept), "") << kept;
+    EXPECT_EQ(unusableScaleFactor(nullptr), "");
+    EXPECT_EQ(unusableScaleFactor(""), "");
+    for (const char* refused : {"100", "1000", "-1", "0", "1e-9", "nan", "inf", "2x", " ", "1\n2"}) {
+        const std::string said = unusableScaleFactor(refused);
+        EXPECT_EQ(said.rfind("pelmora: QT_SCALE_FACTOR=", 0), 0u) << refused;
+        EXPECT_NE(said.find("is not a scale factor from 0.1 to 64; it is ignored"), std::string::npos) << said;
+        EXPECT_EQ(said.find('\n'), std::string::npos) << said;
+    }
+}
+
 struct DeviceScaleCase {
     int width, height; // the screen's available room, logical pixels
     double ratio;      // device pixels per logical pixel
