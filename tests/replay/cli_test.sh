@@ -88,6 +88,14 @@ expect_failure 2 '^pelmora-replay: cannot read folder: Is a directory$' "a direc
 expect_failure 2 '^pelmora-replay: cannot read standard input: Is a directory$' "a directory as standard input"
 "$replay" - <&- >out.txt 2>err.txt; status=$?
 expect_failure 2 '^pelmora-replay: cannot read standard input: ' "a closed standard input"
+# A FIFO nobody writes is refused within a second, not waited on for ever; one with a writer plays.
+mkfifo nowriter.fifo
+timeout 10 "$replay" nowriter.fifo >out.txt 2>err.txt; status=$?
+expect_failure 2 '^pelmora-replay: cannot open nowriter.fifo: a FIFO with no writer (none came within a second)$' "a FIFO with no writer"
+(sleep 0.3; printf 'tick\nkey Asterisk\n') > nowriter.fifo &
+timeout 10 "$replay" nowriter.fifo >out.txt 2>err.txt || fail "a FIFO with a writer: $(cat err.txt)"
+grep -q '^result=' out.txt || fail "the FIFO's script did not play: $(cat out.txt)"
+wait
 printf 'key Asterisk\n' > dialog.txt
 "$replay" dialog.txt >/dev/full 2>err.txt; status=$?
 expect_failure 1 '^line 1: cannot write standard output: No space left on device$' "standard output on /dev/full"

@@ -52,6 +52,9 @@ check 2 "" "pelmora: an empty file name" --record=
 odd=$(printf '/x/a\nb\033[31m')
 check 2 "" "pelmora: unknown option '/x/a\\nb\\e[31m' (see pelmora --help)" "$odd"
 check 2 "" "pelmora: cannot open /x/a\\nb\\e[31m: No such file or directory" --play "$odd"
+# A FIFO nobody writes is refused within a second (open() would wait for ever).
+mkfifo "$dir/nowriter"
+check 2 "" "pelmora: cannot open $dir/nowriter: a FIFO with no writer (none came within a second)" --play "$dir/nowriter"
 
 # The usage names every option the program knows, and its lines fit a terminal.
 timeout 10 "$game" --help >"$dir/out" 2>&1
