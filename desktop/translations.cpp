@@ -142,9 +142,20 @@ bool bindDesktopCatalogues(const char* programPath)
     const LanguageChoice choice = chooseCatalogue(processLocaleSettings(), [](const std::string& language) {
         return !chosenFolder.empty() && isFile(cataloguePath(chosenFolder, language));
     });
-    for (const std::string& setting : choice.ignored)
+    // One line however many there are: the first three named, the rest counted.
+    if (choice.ignored.size() == 1) {
         std::fprintf(stderr, "%s: the language setting \"%s\" is not a language name; it is ignored\n", name.c_str(),
-                     shown(setting).c_str());
+                     shown(choice.ignored[0]).c_str());
+    } else if (!choice.ignored.empty()) {
+        constexpr std::size_t NAMED = 3;
+        std::string named;
+        for (std::size_t i = 0; i < choice.ignored.size() && i < NAMED; ++i)
+            named += (i ? ", \"" : "\"") + shown(choice.ignored[i]) + "\"";
+        const std::string more =
+            choice.ignored.size() > NAMED ? " and " + std::to_string(choice.ignored.size() - NAMED) + " more" : "";
+        std::fprintf(stderr, "%s: the language settings %s%s are not language names; they are ignored\n", name.c_str(),
+                     named.c_str(), more.c_str());
+    }
     return readDesktopCatalogue(chosenFolder, choice.catalogue, name);
 }
 

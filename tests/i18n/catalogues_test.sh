@@ -103,7 +103,9 @@ for case in "inst|LANG=de_DE.UTF-8|builtin|is damaged" "inst|LANG=C.UTF-8 LANGUA
             "path|LANG=C.UTF-8 LANGUAGE=../../x|builtin|../../x\" is not a language name" \
             "path|LANG=C.UTF-8 LANGUAGE=../../x:de|german|../../x\" is not a language name" \
             "path|LANG=de_DE.UTF-8 LANGUAGE=../../x|german|../../x\" is not a language name" \
-            "path|LANG=../../x|builtin|../../x\" is not a language name"; do
+            "path|LANG=../../x|builtin|../../x\" is not a language name" \
+            "path|LANG=C.UTF-8 LANGUAGE=../a:../b:de|german|settings \"../a\", \"../b\" are not language names" \
+            "path|LANG=C.UTF-8 LANGUAGE=$(seq -s: -f ../%g 10000):de|german|settings \"../1\", \"../2\", \"../3\" and 9997 more are not"; do
   tree=${case%%|*} rest=${case#*|}; env=${rest%%|*} rest=${rest#*|}; want=${rest%%|*} message=${rest#*|}
   # shellcheck disable=SC2086
   got=$(cd "$dir" && env -i PATH="$PATH" $env "$dir/$tree/bin/$name" dialogs.txt 2>"$dir/err"); status=$?

@@ -124,6 +124,30 @@ INSTANTIATE_TEST_SUITE_P(HoursThatMatter, TimeDialogText,
                                            TimeCase{22, 10, 5, "22时10分 5秒 亥(猪)"},
                                            TimeCase{9, 9, 9, " 9时 9分 9秒 巳(蛇)"}));
 
+// Catalogue words of any length: the text is whole past the old 199-byte buffer, and one too long
+// for any dialog is cut before a character, never inside one.
+const char* longBranchName(const char* context, const char* msgid)
+{
+    static const std::string medium = [] { std::string s; for (int i = 0; i < 100; ++i) s += "子"; return s; }();
+    static const std::string huge = [] { std::string s; for (int i = 0; i < 1000; ++i) s += "子"; return s; }();
+    if (context && std::string(context) == "double hour")
+        return std::string(msgid) == "子" ? medium.c_str() : huge.c_str();
+    if (!context && std::string(msgid).find("%2d") == 0)
+        return "%2d:%2d:%2d %s(%s)"; // the time format, translated so that its words are used
+    return msgid;
+}
+
+TEST(TimeDialogText, LongCatalogueWordsStayWholeCharacters)
+{
+    const Translator translator(longBranchName);
+    const std::string whole = timeDialog(translator, 23, 0, 0).text;
+    EXPECT_EQ(whole.size(), std::string("23: 0: 0 ").size() + 300 + std::string("(鼠)").size()) << whole;
+    const std::string cut = timeDialog(translator, 1, 0, 0).text; // 3000 bytes of words
+    ASSERT_LE(cut.size(), 1024u);
+    EXPECT_GT(cut.size(), 1000u);
+    EXPECT_EQ(cut.rfind("子"), cut.size() - 3) << "ends on a whole character";
+}
+
 // A host that records the dialogs and the output lines.
 class RecordingHost : public ShellHost {
 public:
