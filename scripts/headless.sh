@@ -19,7 +19,10 @@ done
 
 # The game alone fills the screen: the window's size at the scale a desktop of a viewer's usual size
 # gives (2), or PELMORA_SCALE's (a whole number from 1 to 16).
-scale=$(printf '%s' "${PELMORA_SCALE:-2}" | tr -d ' \t\n\r')
+# Read as the window reads it: blanks around it, a plus sign and leading zeros allowed.
+scale=$(printf '%s' "${PELMORA_SCALE:-2}" | tr -d ' \t\n\r\f\v')
+scale=${scale#+}
+while [ "${#scale}" -gt 1 ] && [ "${scale#0}" != "$scale" ]; do scale=${scale#0}; done
 case $scale in
   [1-9]|1[0-6]) ;;
   *) echo "pelmora: PELMORA_SCALE=$(printf '%s' "${PELMORA_SCALE:-}" | head -c 40 | tr -c '[:print:]' '?') is not a whole number from 1 to 16; using scale 2" >&2
@@ -64,8 +67,9 @@ if ! start_private_display "$work" "${screen}x24"; then
   exit 1
 fi
 
-# A fresh random password for this start only.
-password=$(od -An -N6 -tx1 /dev/urandom | tr -d ' \n')
+# A fresh random password for this start only: the 8 characters the VNC format keeps.
+. "$(dirname "$0")/lib/vnc_password.sh"
+password=$(vnc_password)
 x11vnc -storepasswd "$password" "$work/vncpasswd" >/dev/null 2>&1
 if [ ! -s "$work/vncpasswd" ]; then
   echo "pelmora: cannot store the VNC password in $work" >&2
@@ -88,7 +92,8 @@ echo "pelmora: no display here; the game runs on a private X display ($display).
 echo "pelmora: open a VNC viewer on 127.0.0.1:$port with the password file $work/vncpasswd"
 echo "pelmora:   e.g. 'vncviewer -passwd $work/vncpasswd 127.0.0.1::$port' (from another machine: ssh -L $port:127.0.0.1:$port, and copy the file). Ctrl-C stops it."
 # The Qt xcb platform, whatever QT_QPA_PLATFORM says (offscreen would show nothing on the display).
-DISPLAY=$display QT_QPA_PLATFORM=xcb PELMORA_SCALE=$scale "$game" "$@" &
+# The runtime folder chosen above is the one the game gets, not one that was refused.
+DISPLAY=$display QT_QPA_PLATFORM=xcb PELMORA_SCALE=$scale XDG_RUNTIME_DIR=$runtime "$game" "$@" &
 game_pid=$!
 wait "$game_pid"
 status=$?
