@@ -2,19 +2,27 @@
 """Serves a folder (the built web site) on 127.0.0.1 only; says where, or why it cannot. A file's
 precompressed copy beside it (FILE.br, FILE.gz) goes out instead, with Content-Encoding, when the
 request accepts that encoding. A file named after its contents (NAME.HASH.EXT, 16 hex digits) may
-be kept by the browser for good; every other one is revalidated at each use."""
+be kept by the browser for good; every other one is revalidated at each use. A precompressed copy
+asked for by its own name goes out as the compressed file it is. Quiet: a client that leaves
+mid-answer is no error; an idle connection is closed after PELMORA_WEB_IDLE_SECONDS (20), at most
+256 are served at once (more wait to be accepted), and answers go out without waiting on the
+client's delayed acknowledgements."""
 import datetime
 import email.utils
 import http.server
 import os
 import re
+import socket
 import socketserver
 import sys
+import threading
 import urllib.parse
 from http import HTTPStatus
 
 # Preferred first: what the build writes beside each site file.
 ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+# A precompressed copy fetched by its own name: what it is, not what it holds.
+COMPRESSED_TYPES = {".br": "application/octet-stream", ".gz": "application/gzip"}
 # The build's names for files after their contents: a new build gives a changed file a new name.
 CONTENT_NAMED = re.compile(r"/[a-z_-]+\.[0-9a-f]{16}\.[a-z]+$")
 
@@ -37,9 +45,19 @@ def accepted_encodings(header):
     return accepted
 
 
+def idle_seconds():
+    """How long a connection may send nothing before it is closed."""
+    try:
+        value = float(os.environ.get("PELMORA_WEB_IDLE_SECONDS", "20"))
+    except ValueError:
+        value = 20.0
+    return value if 0.1 <= value <= 3600 else 20.0
+
+
 class Handler(http.server.SimpleHTTPRequestHandler):
-    # Connections kept open between requests, as any static host does.
+    # Connections kept open between requests, as any static host does, but not for ever.
     protocol_version = "HTTP/1.1"
+    timeout = idle_seconds()
     # This answer is a file named after its contents (sent with a lifetime of a year).
     keep = False
     extensions_map = {
@@ -90,7 +108,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_error(HTTPStatus.NOT_FOUND, "File not found")
             return None
         self.send_response(HTTPStatus.OK)
-        self.send_header("Content-type", self.guess_type(path))
+        compressed = COMPRESSED_TYPES.get(os.path.splitext(path)[1])
+        self.send_header("Content-type", compressed or self.guess_type(path))
         self.send_header("Content-Length", str(os.fstat(f.fileno()).st_size))
         self.send_header("Last-Modified", self.date_time_string(os.stat(path).st_mtime))
         if encoding:
@@ -126,6 +145,37 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     daemon_threads = True
     allow_reuse_address = False
+    # A normal backlog (the default is 5).
+    request_queue_size = 128
+    # Connections served at once; the accept loop waits for a free one beyond that.
+    slots = threading.BoundedSemaphore(256)
+
+    def process_request(self, request, client_address):
+        self.slots.acquire()
+        # Headers and a small body leave at once instead of waiting on a delayed acknowledgement.
+        try:
+            request.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        except OSError:
+            pass
+        try:
+            super().process_request(request, client_address)
+        except BaseException:
+            self.slots.release()
+            raise
+
+    def process_request_thread(self, request, client_address):
+        try:
+            super().process_request_thread(request, client_address)
+        finally:
+            self.slots.release()
+
+    def handle_error(self, request, client_address):
+        # A client that went away or went quiet is the normal end of a connection; anything
+        # else is one line, never a traceback.
+        error = sys.exc_info()[1]
+        if isinstance(error, (ConnectionError, TimeoutError, socket.timeout)):
+            return
+        print(f"pelmora: serving {client_address[0]}: {type(error).__name__}: {error}", file=sys.stderr)
 
 
 def main():

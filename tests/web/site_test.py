@@ -2,7 +2,8 @@
 """The site as served: precompressed copies sent only to requests that accept them, with the same
 headers otherwise and the same bytes once decoded; files named after their contents kept for good
 and the rest revalidated; 400 and 404 for hostile and folder paths; and a second build with one
-byte changed, offered by the notice, replacing the first at once and whole.
+byte changed, offered by the notice, replacing the first at once and whole; the server quiet about
+clients that leave, closing idle connections, labelling a compressed copy asked for by name.
 
 usage: site_test.py SITE"""
 import gzip
@@ -12,11 +13,14 @@ import json
 import os
 import re
 import shutil
+import socket
+import struct
+import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import Failure, find_chromium, serve  # noqa: E402
+from browser_test import SERVER, Failure, find_chromium, serve  # noqa: E402
 from cdp import Browser, CdpError, Page  # noqa: E402
 
 SAME_HEADERS = ("Content-type", "Last-Modified", "Content-Security-Policy", "Cache-Control", "Vary")
@@ -226,6 +230,46 @@ def update(browser, site):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def server_manners(site):
+    """The server alone: a precompressed copy by its own name labelled as what it is; clients that
+    leave mid-answer cost no traceback; a connection that sends nothing is closed after the idle time."""
+    port = 8700 + os.getpid() % 200
+    env = dict(os.environ, PELMORA_WEB_IDLE_SECONDS="1")
+    server = subprocess.Popen([sys.executable, SERVER, site, str(port)], stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, text=True, env=env)
+    try:
+        if "http://" not in server.stdout.readline():
+            raise Failure(f"the server did not start on {port}")
+        url = f"http://127.0.0.1:{port}/"
+        wasm = "/" + named(site, "pelmora.wasm")
+        for suffix, kind in ((".gz", "application/gzip"), (".br", "application/octet-stream")):
+            if not os.path.isfile(os.path.join(site, wasm[1:] + suffix)):
+                continue
+            status, headers, _ = request(url, "GET", wasm + suffix, {"Accept-Encoding": "gzip, br"})
+            if status != 200 or headers.get("Content-type") != kind or "Content-Encoding" in headers:
+                raise Failure(f"GET {wasm + suffix}: {status}, {headers.get('Content-type')}, "
+                              f"Content-Encoding {headers.get('Content-Encoding')}")
+        for _ in range(20):
+            with socket.create_connection(("127.0.0.1", port), timeout=5) as client:
+                client.sendall(f"GET {wasm} HTTP/1.1\r\nHost: x\r\n\r\n".encode())
+                client.recv(100)
+                # Gone at once, unread bytes and all: the server's next write is refused.
+                client.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+        idle = [socket.create_connection(("127.0.0.1", port), timeout=5) for _ in range(5)]
+        for client in idle:
+            if client.recv(1) != b"":
+                raise Failure("an idle connection got bytes instead of being closed")
+            client.close()
+        status, _, _ = request(url, "GET", "/", {})
+        if status != 200:
+            raise Failure(f"after the idle connections GET / gave {status}")
+    finally:
+        server.terminate()
+        _, said = server.communicate(timeout=10)
+    if said.strip():
+        raise Failure(f"the server printed: {said[:400]}")
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
@@ -235,6 +279,7 @@ def main():
     browser = None
     try:
         compression(site, url)
+        server_manners(site)
         executable = find_chromium()
         if not executable:
             print("ok: compressed responses, 400 and 404 (no chromium: the update is not tried)")
