@@ -107,6 +107,21 @@ void ReplayRecorder::focusLost()
     line(replayLine(step));
 }
 
+bool ReplayRecorder::continueFrom(std::string_view script, long ticks)
+{
+    const std::string first = ReplayRecorder().script();
+    if (script.substr(0, first.size()) != first || ticks < 0 || ticks > REPLAY_MAX_TOTAL_TICKS)
+        return false;
+    pending_.assign(script);
+    if (pending_.back() != '\n')
+        pending_ += '\n';
+    bytes_ = pending_.size();
+    ticks_ = 0;
+    totalTicks_ = ticks;
+    full_ = bytes_ + TICK_LINE_ROOM > REPLAY_MAX_SCRIPT_BYTES || totalTicks_ >= REPLAY_MAX_TOTAL_TICKS;
+    return true;
+}
+
 std::string ReplayRecorder::take()
 {
     flushTicks();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Fed the events a host hands the shell, in the order it hands them, it writes the script that
 // gives the same frames in pelmora-replay. The script starts with "dialogs hold", so the ticks
@@ -25,6 +26,11 @@ public:
     // Shell::focusLost.
     void focusLost();
 
+    // Goes on from `script`, a recording this recorder's kind wrote (it starts with the same first
+    // lines) holding `ticks` ticks, as if it had written it: a kept session played back at once
+    // stays the very text it was, however it was written, and what comes next is added to it.
+    // False (and nothing changed) for any other script.
+    bool continueFrom(std::string_view script, long ticks);
     // The text written since the last take, ticks still being counted included (a later tick
     // then starts a new line): for a host that appends to a file as it goes.
     std::string take();

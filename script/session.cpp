@@ -113,7 +113,12 @@ void Session::play(ReplayScript script, bool paced)
         player_ = std::make_unique<ScriptPlayer>(std::move(script));
         player_->start(*this);
     } else {
+        atOnce_ = true;
         ScriptPlayer(std::move(script)).runAll(*this);
+        atOnce_ = false;
+        if (dialogHeldBack_ && shell_.dialogOpen())
+            host_.showDialog(heldTitle_.c_str(), heldText_.c_str(), player_ == nullptr);
+        dialogHeldBack_ = false;
     }
     afterPlaying();
 }
@@ -129,10 +134,49 @@ std::string Session::play(std::string_view text, bool paced)
     return {};
 }
 
+std::string Session::resume(std::string_view text)
+{
+    ReplayScript script = parseReplayScript(text);
+    if (!script.error.empty())
+        return script.error;
+    if (feed_.ended())
+        return "the game has ended";
+    long ticks = 0;
+    for (const ReplayStep& step : script.steps)
+        if (step.kind == ReplayStep::Tick)
+            ticks += step.ticks;
+    // A recording of this kind goes on as the very text it was (never re-recorded larger);
+    // anything else is recorded as it plays.
+    ReplayRecorder* recorder = feed_.recorder();
+    const bool continued = recorder && recorder->script() == ReplayRecorder().script() && recorder->continueFrom(text, ticks);
+    if (continued)
+        feed_.recordTo(nullptr);
+    onlyDialogLeftOpen_ = true;
+    play(std::move(script), false);
+    onlyDialogLeftOpen_ = false;
+    if (continued)
+        feed_.recordTo(recorder);
+    return {};
+}
+
 void Session::openDialog(const char* title, const char* text)
 {
-    host_.showDialog(title, text, player_ == nullptr);
+    if (atOnce_ && onlyDialogLeftOpen_) {
+        dialogHeldBack_ = true;
+        heldTitle_ = title;
+        heldText_ = text;
+    } else {
+        host_.showDialog(title, text, player_ == nullptr);
+    }
     feed_.dialogOpened();
+}
+
+void Session::dismissDialog()
+{
+    if (dialogHeldBack_)
+        dialogHeldBack_ = false; // never shown
+    else
+        host_.dismissDialog();
 }
 
 void Session::requestQuit()
@@ -144,10 +188,11 @@ void Session::requestQuit()
 
 LocalTime Session::currentTime()
 {
-    // A played script's clock while a recording plays, or where the host has none of its own.
+    // A played script's clock while a recording plays (paced or at once), or where the host has
+    // none of its own.
     LocalTime time = feed_.playedClock();
     LocalTime live;
-    if (!player_ && host_.localTime(live))
+    if (!player_ && !atOnce_ && host_.localTime(live))
         time = live;
     // Read by the time dialog, for the key being handled: its clock line goes before that key.
     feed_.clockRead(time);

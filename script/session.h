@@ -90,6 +90,10 @@ public:
     void play(ReplayScript script, bool paced);
     // The same from a script's text; "" when it plays, else the one line that refuses it.
     std::string play(std::string_view text, bool paced);
+    // A kept session taken up again (the page after a reload): played all at once like play(),
+    // but the host sees only the dialog still open at its end, so thousands of dialogs the
+    // session opened and closed cost it nothing.
+    std::string resume(std::string_view text);
     PlayState playState() const;
     bool playing() const { return player_ != nullptr; }
 
@@ -98,6 +102,7 @@ public:
     // pelmora-replay: a played "tick" the quiet shell does not need is left out (played by the
     // shell later as skipped ticks), as the window's timer leaves them out. Same frames either way.
     void leaveOutQuietTicks(bool on) { leaveOutQuietTicks_ = on; }
+
     long ticksLeftOut() const { return ticksLeftOutInAll_; }
 
     bool ended() const { return feed_.ended(); }
@@ -113,7 +118,7 @@ private:
 
     // ShellHost
     void openDialog(const char* titleUtf8, const char* textUtf8) override;
-    void dismissDialog() override { host_.dismissDialog(); }
+    void dismissDialog() override;
     void requestRepaint() override { repaintPending_ = true; }
     void requestQuit() override;
     LocalTime currentTime() override;
@@ -145,4 +150,10 @@ private:
     uint64_t quietTicks_ = 0;
     uint64_t ticksLeftOut_ = 0;
     long ticksLeftOutInAll_ = 0;
+    // A script playing all at once (its clock is the one read); with onlyDialogsLeftOpen_, the
+    // dialog it opened and has not closed, shown to the host when the play ends (resume).
+    bool atOnce_ = false;
+    bool onlyDialogLeftOpen_ = false;
+    bool dialogHeldBack_ = false;
+    std::string heldTitle_, heldText_;
 };

@@ -117,18 +117,21 @@ EMSCRIPTEN_KEEPALIVE void pelmora_dialog_result(int result)
         host->session().dialogResult(result ? 1 : 0);
 }
 
-// A script of `length` bytes the page put in the heap: played paced (a Share link: one tick a
-// period, with pause, skip and stop) or all at once (the test hook, a session taken up again);
-// then live play goes on. "" when it plays, else the one line that refuses it.
-EMSCRIPTEN_KEEPALIVE const char* pelmora_play(const char* text, int length, int paced)
+// A script of `length` bytes the page put in the heap, played as `how` says: 0 all at once (the
+// test hook), 1 paced (a Share link: one tick a period, with pause, skip and stop), 2 taken up
+// again (a kept session: at once, only the dialog left open shown); then live play goes on.
+// "" when it plays, else the one line that refuses it.
+EMSCRIPTEN_KEEPALIVE const char* pelmora_play(const char* text, int length, int how)
 {
     static std::string error;
     if (!host)
         error = "the game is not loaded";
     else if (!text || length < 0)
         error = "no script";
+    else if (how == 2)
+        error = host->session().resume(std::string_view(text, std::size_t(length)));
     else
-        error = host->session().play(std::string_view(text, std::size_t(length)), paced != 0);
+        error = host->session().play(std::string_view(text, std::size_t(length)), how == 1);
     return error.c_str();
 }
 

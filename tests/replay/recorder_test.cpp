@@ -117,7 +117,12 @@ public:
     void loseFocus() { session.focusLost(); }
     const Picture& frame() const { return *presented; }
 
-    void showDialog(const char*, const char*, bool) override { ++dialogs; }
+    void showDialog(const char*, const char* text, bool) override
+    {
+        ++dialogs;
+        ++shown;
+        lastText = text;
+    }
     void dismissDialog() override { --dialogs; }
     void quit() override {}
     bool localTime(LocalTime& t) override
@@ -134,6 +139,8 @@ public:
     std::string output;
     const Picture* presented = nullptr;
     int dialogs = 0; // shown and not yet taken off
+    int shown = 0;   // shown in all
+    std::string lastText;
 };
 
 // Block played with pauses, the time dialog held open over ticks and closed by the OK button,
@@ -215,3 +222,62 @@ TEST(ReplayRecorder, APlayedSessionReplaysToTheFramesThePlayerSaw)
 }
 
 } // namespace
+
+// A kept session played back at once (the page after a reload) is recorded again as the same
+// text, so keeping it over reload after reload never makes it grow.
+TEST(ReplayRecorder, ARecordingPlayedAtOnceIsRecordedAsItself)
+{
+    RecordingHost host;
+    host.ticks(3);
+    host.key(HandsetKey::Return);
+    host.ticks(12);
+    host.key('0');
+    host.ticks(5);
+    host.buttonCloses(1);
+    host.key(HandsetKey::Asterisk);
+    host.key(HandsetKey::Return);
+    host.loseFocus();
+    host.ticks(4);
+    host.key(HandsetKey::Left);
+    host.click(10, 10, true);
+    host.ticks(2);
+    const std::string first = host.recorder.script();
+
+    RecordingHost again;
+    ASSERT_EQ(again.session.play(first, false), "");
+    EXPECT_EQ(again.recorder.script(), first);
+}
+
+// Taken up again (a kept session after a reload): the recording goes on as the very text it was,
+// even one this recorder would have written otherwise, with its own clock, and the host is shown
+// only the dialog left open at the end, however many the session opened and closed.
+TEST(ReplayRecorder, AKeptSessionTakenUpAgainGoesOnAsItsOwnText)
+{
+    const std::string first = ReplayRecorder().script();
+    std::string kept = first + "# played on a phone\ntick\ntick\nkey Return Left\n";
+    for (int i = 0; i < 3000; ++i)
+        kept += "key Asterisk\ntick 2\nkey Return\n";
+    kept += "clock 10:11:12\nkey 0\ntick 3";
+    RecordingHost host;
+    ASSERT_EQ(host.session.resume(kept), "");
+    EXPECT_EQ(host.recorder.script(), kept + "\n");
+    EXPECT_EQ(host.shown, 1);
+    EXPECT_EQ(host.dialogs, 1);
+    EXPECT_NE(host.lastText.find("10"), std::string::npos) << "the kept clock, not the host's: " << host.lastText;
+    EXPECT_EQ(host.lastText.find("21"), std::string::npos) << host.lastText;
+    host.buttonCloses(1);
+    host.key(HandsetKey::Right);
+    EXPECT_EQ(host.recorder.script(), kept + "\nkey Return\nkey Right\n");
+    EXPECT_EQ(host.dialogs, 0);
+    // The same frames as the text played by pelmora-replay.
+    const ReplayResult r = runReplay(host.recorder.script());
+    ASSERT_EQ(r.status, 0) << r.error;
+    EXPECT_TRUE(sameBox(r.last, host.frame(), 0, 0, 240, 320));
+
+    // A script that is not such a recording is recorded as it plays; a refused one changes nothing.
+    RecordingHost other;
+    ASSERT_EQ(other.session.resume("tick 2\nkey Return\n"), "");
+    EXPECT_EQ(other.recorder.script(), first + "tick 2\nkey Return\n");
+    EXPECT_NE(other.session.resume("jump\n"), "");
+    EXPECT_EQ(other.recorder.script(), first + "tick 2\nkey Return\n");
+}

@@ -164,6 +164,23 @@ def share_round_trip(browser, url, replay):
     compare_last(page, replay, recording + "key Left\ntick 3\nshot a.png\n", "the game after the shared link")
     check_page(page, url, "the shared link")
     page.close()
+    # Opened in a tab that keeps a game of its own (only the fragment changes), or reloaded while it
+    # plays: the link's game plays from its start, in place of the kept one.
+    page, _ = open_game(browser, url, "?test")
+    page.evaluate('window.pelmora.replay("key Down Return\\ntick 4\\n")')
+    page.evaluate("new Promise((done) => setTimeout(done, 1300))")
+    page.evaluate("window.pelmora.ready = false")
+    page.evaluate(f"location.hash = {json.dumps(link[link.index('#'):])}")
+    page.wait_for("window.pelmora && window.pelmora.ready")
+    if page.evaluate("window.pelmora.playPeriods(3)"):
+        raise Failure("the shared link opened over a kept game did not play")
+    page.evaluate("window.pelmora.ready = false")
+    page.call("Page.reload")
+    page.wait_for("window.pelmora && window.pelmora.ready")
+    if not page.evaluate("window.pelmora.playPeriods(100000)"):
+        raise Failure("the shared game reloaded while it played did not end")
+    compare_last(page, replay, recording + "shot a.png\n", "the shared link reloaded while it played")
+    page.close()
     # Without the hook the timer plays it at real speed (under two seconds), then the game goes on.
     page, _ = open_game(browser, url, link[len(url + "?test"):])
     page.wait_for('document.getElementById("message").textContent.startsWith("Playing a shared game")', 3)

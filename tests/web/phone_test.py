@@ -189,7 +189,8 @@ def touch_input(browser, url):
 
 def gamepad(browser, url):
     """A standard-mapping gamepad: the d-pad and the left stick are the joystick, A the centre, B the
-    right soft key, Start the left soft key, Select the hang-up key; a held direction repeats."""
+    right soft key, Start the left soft key, Select the hang-up key; a held direction repeats; a read
+    that throws once is tried again."""
     page = open_at(browser, url, "?test", 390, 844, 3)
     page.evaluate("""(() => {
       const pad = { mapping: 'standard', axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
@@ -204,6 +205,13 @@ def gamepad(browser, url):
         page.evaluate(release)
         time.sleep(0.1)
 
+    # One failed read of the pads (the browser threw) does not stop the polling for good.
+    page.evaluate("""(() => {
+      const read = navigator.getGamepads;
+      let failed = false;
+      navigator.getGamepads = () => { if (!failed) { failed = true; throw new Error('not now'); } return read(); };
+    })()""")
+    time.sleep(0.1)
     for index, want in ((12, "Up"), (15, "Right"), (0, "Return"), (1, "F11"), (9, "F9")):
         before = recorded_keys(page)
         hold(f"testPad.buttons[{index}].pressed = true", f"testPad.buttons[{index}].pressed = false", 0.15)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""No game lost: a reload mid-game shows the same picture and goes on; after the hang-up key "Back
+"""No game lost: a reload mid-game shows the same picture and goes on (a kept session of thousands
+of dialogs showing only the one left open); after the hang-up key "Back
 to the game" plays the session again and "Start again" starts afresh; a kept session that does not
-parse and a storage that refuses cost one console line each, nothing more.
+parse, one another build kept, and a storage that refuses cost one console line each, nothing more.
 
 usage: session_test.py SITE PELMORA_REPLAY"""
 import os
@@ -119,6 +120,23 @@ def bad_storage(browser, url, replay):
         raise Failure("the unparsable kept session was not dropped")
     page.close()
 
+    # A session another build kept (another module, or none named: kept before builds were named)
+    # is dropped in one line, even one that would play.
+    for made_by in ("pelmora.0123456789abcdef.js", None):
+        page = opened(browser, url + "?test")
+        page.evaluate('window.pelmora.replay("key Right Return\\ntick 12\\n")')
+        page.evaluate("new Promise((done) => setTimeout(done, 1300))")
+        stamp = (f'sessionStorage.setItem("pelmora-session-made-by", "{made_by}");' if made_by
+                 else 'sessionStorage.removeItem("pelmora-session-made-by");')
+        page.call("Page.addScriptToEvaluateOnNewDocument", {"source": 'if (!sessionStorage.getItem("older")) {'
+                  f' sessionStorage.setItem("older", "1"); {stamp} }}'})
+        reload(page)
+        said = warnings(page)
+        if len(said) != 1 or "made by another version" not in said[0]:
+            raise Failure(f"a session kept by {made_by} said: {said}")
+        compare_last(page, replay, "shot a.png\n", f"the menu after a session kept by {made_by}")
+        page.close()
+
     refusing = 'Storage.prototype.setItem = function () { throw new DOMException("full", "QuotaExceededError"); };'
     page = opened(browser, url + "?test", refusing)
     page.evaluate('window.pelmora.replay("key Right Return\\ntick 12\\n")')
@@ -128,6 +146,30 @@ def bad_storage(browser, url, replay):
         raise Failure(f"a refusing storage said: {said}")
     page.evaluate('window.pelmora.replay("key Down\\ntick 9\\n")')
     compare_last(page, replay, "key Right Return\ntick 12\nkey Down\ntick 9\nshot a.png\n", "Snake with a refusing storage")
+    if exceptions(page):
+        raise Failure(f"errors in the page: {exceptions(page)}")
+    page.close()
+
+
+def many_dialogs(browser, url, replay):
+    """A kept session that opened and closed thousands of dialogs: taken up again after a reload,
+    only the one it left open is shown (and takes the focus), in the picture pelmora-replay gives."""
+    page = opened(browser, url + "?test")
+    first = page.evaluate("window.pelmora.recording()")
+    played = "key Asterisk\nkey Return\n" * 5000 + "tick 3\nkey 0\ntick 2\n"
+    page.evaluate("new Promise((done) => setTimeout(done, 1300))")
+    made_by = page.evaluate('sessionStorage.getItem("pelmora-session-made-by")')
+    count = ('document.addEventListener("DOMContentLoaded", () => { window.shownDialogs = 0;'
+             ' new MutationObserver(() => window.shownDialogs++).observe(document.getElementById("dialog-title"),'
+             ' { childList: true }); });')
+    page.call("Page.addScriptToEvaluateOnNewDocument", {"source": 'if (!sessionStorage.getItem("many")) {'
+              f' sessionStorage.setItem("many", "1"); sessionStorage.setItem("pelmora-session", {js(first + played)});'
+              f' sessionStorage.setItem("pelmora-session-made-by", {js(made_by)}); }} {count}'})
+    reload(page)
+    shown = page.evaluate("window.shownDialogs")
+    if shown != 1 or not page.evaluate("window.Pelmora.dialog.isOpen()"):
+        raise Failure(f"a kept session of 5001 dialogs showed {shown} of them after the reload")
+    compare_last(page, replay, "dialogs hold\n" + played + "shot a.png\n", "the kept session of many dialogs")
     if exceptions(page):
         raise Failure(f"errors in the page: {exceptions(page)}")
     page.close()
@@ -147,6 +189,7 @@ def main():
         reload_mid_game(browser, url, sys.argv[2])
         after_the_hang_up_key(browser, url, sys.argv[2])
         bad_storage(browser, url, sys.argv[2])
+        many_dialogs(browser, url, sys.argv[2])
         print("ok: reloads and Back to the game go on with the same game; bad and refused storage cost one line")
         return 0
     except (Failure, CdpError) as e:

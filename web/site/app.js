@@ -174,6 +174,9 @@
   document.getElementById("restart").addEventListener("click", () => window.pelmoraSession.startAgain());
   document.getElementById("resume").addEventListener("click", () => window.pelmoraSession.backToTheGame());
   document.getElementById("share").addEventListener("click", share);
+  // A Share link opened in this tab changes only the address's fragment: the page starts again
+  // with it (the game kept so far is saved as the page goes, and the link then plays instead).
+  window.addEventListener("hashchange", () => { if (location.hash.startsWith("#play=")) location.reload(); });
   document.addEventListener("visibilitychange", () => {
     if (document.hidden && core && running) { core._pelmora_focus_lost(); present(); }
   });

@@ -164,8 +164,19 @@
     else if (Math.abs(y) > 0.5) codes.add(y > 0 ? KEY.Down : KEY.Up);
     return codes;
   }
+  // The pads' state; null when the browser's call failed this time (then tried again next frame,
+  // so one failure never stops the polling for good).
+  function readPads() {
+    try {
+      return Array.from(navigator.getGamepads ? navigator.getGamepads() : []).filter((p) => p && p.mapping === "standard");
+    } catch (e) {
+      return null;
+    }
+  }
   function pollPads() {
-    const pads = Array.from(navigator.getGamepads ? navigator.getGamepads() : []).filter((p) => p && p.mapping === "standard");
+    const read = readPads();
+    if (read === null) { requestAnimationFrame(pollPads); return; }
+    const pads = read;
     const down = new Set();
     for (const pad of pads) for (const code of padCodes(pad)) down.add(code);
     for (const [code, held] of padHeld) if (!down.has(code)) { held.stop(); padHeld.delete(code); }

@@ -7,10 +7,11 @@
 
   // The script's text goes through the module's heap, never its small stack: up to the 1 MiB a
   // script may hold. The core parses it as pelmora-replay does and plays it with its one player:
-  // paced (one tick a 100 ms period, Space pauses, Right skips 10 s, Escape stops) or all at
-  // once; live play goes on after it. { ok: true }, or { ok: false, error } in one line with the
-  // game untouched.
-  function playScript(text, { paced = false } = {}) {
+  // paced (one tick a 100 ms period, Space pauses, Right skips 10 s, Escape stops), all at once,
+  // or taken up again (a kept session: at once, showing only the dialog left open at its end);
+  // live play goes on after it. { ok: true }, or { ok: false, error } in one line with the game
+  // untouched.
+  function playScript(text, { paced = false, resume = false } = {}) {
     if (!core) return { ok: false, error: "the game is not loaded" };
     const bytes = new TextEncoder().encode(String(text));
     if (bytes.length > MAX_SCRIPT_BYTES) return { ok: false, error: "line 1: script is larger than 1 MiB" };
@@ -18,7 +19,7 @@
     if (!at) return { ok: false, error: "no memory for a script of " + bytes.length + " bytes" };
     try {
       core.HEAPU8.set(bytes, at);
-      const error = core.UTF8ToString(core._pelmora_play(at, bytes.length, paced ? 1 : 0));
+      const error = core.UTF8ToString(core._pelmora_play(at, bytes.length, resume ? 2 : paced ? 1 : 0));
       return error ? { ok: false, error } : { ok: true };
     } finally {
       core._free(at);

@@ -4,15 +4,26 @@
 
 (function () {
   const KEY = "pelmora-session";
+  // The build that made the kept session: the game module's content-named script. A session kept
+  // by another build may not play the same under this one's rules, so it is dropped.
+  const MADE_BY_KEY = "pelmora-session-made-by";
+  const script = document.querySelector('script[src^="pelmora."]');
+  const MADE_BY = script ? script.getAttribute("src") : "";
   const SAVE_MS = 1000;
-  let api = null;          // { playScript(text, {paced}) -> {ok, error}, recording() -> text }
+  let api = null;          // { playScript(text, {paced, resume}) -> {ok, error}, recording() -> text }
   let refused = false;     // storage refused once: said in one line, then no more tries
   let ended = false;
 
   function store(text) {
     if (refused) return;
     try {
-      if (text === null) sessionStorage.removeItem(KEY); else sessionStorage.setItem(KEY, text);
+      if (text === null) {
+        sessionStorage.removeItem(KEY);
+        sessionStorage.removeItem(MADE_BY_KEY);
+      } else {
+        sessionStorage.setItem(MADE_BY_KEY, MADE_BY);
+        sessionStorage.setItem(KEY, text);
+      }
     } catch (e) {
       refused = true;
       console.warn("pelmora: this tab cannot keep the game over a reload: " + e.message);
@@ -20,6 +31,9 @@
   }
   function stored() {
     try { return sessionStorage.getItem(KEY); } catch (e) { return null; }
+  }
+  function storedMadeBy() {
+    try { return sessionStorage.getItem(MADE_BY_KEY); } catch (e) { return null; }
   }
   function save() {
     if (api && !ended) store(api.recording());
@@ -42,8 +56,16 @@
       api = calls;
       const text = stored();
       let resumed = false;
-      if (text) {
-        const played = api.playScript(text, { paced: false });
+      if (text && location.hash.startsWith("#play=")) {
+        // A shared game's link in the address is what the player opened (in this tab, or a reload
+        // while it played, when the kept session is only the link's own steps): it plays from its start.
+        console.warn("pelmora: the address holds a shared game, which plays instead of the game kept in this tab");
+        store(null);
+      } else if (text && storedMadeBy() !== MADE_BY) {
+        console.warn("pelmora: the kept game was made by another version of the game; it is dropped");
+        store(null);
+      } else if (text) {
+        const played = api.playScript(text, { resume: true });
         if (played.ok) resumed = true;
         else {
           console.warn("pelmora: the kept game cannot be played back (" + played.error + "); it is dropped");
