@@ -143,6 +143,12 @@ EMSCRIPTEN_KEEPALIVE const char* pelmora_recording()
     return text.c_str();
 }
 
+// 1 once the session outgrew what a replay script may hold: nothing after that is recorded.
+EMSCRIPTEN_KEEPALIVE int pelmora_recording_full()
+{
+    return host && host->recorder().full() ? 1 : 0;
+}
+
 // The picture the canvas shows, W x H x 4 bytes R, G, B, A, at a fixed place in the module's memory.
 EMSCRIPTEN_KEEPALIVE const uint32_t* pelmora_frame_rgba()
 {

@@ -175,6 +175,27 @@ def many_dialogs(browser, url, replay):
     page.close()
 
 
+def full_recording(browser, url):
+    """A kept session at the size a script may hold: taken up again, it fills the recorder, which the
+    page says once on the console; the game goes on."""
+    page = opened(browser, url + "?test")
+    first = page.evaluate("window.pelmora.recording()")
+    page.evaluate("new Promise((done) => setTimeout(done, 1300))")
+    made_by = page.evaluate('sessionStorage.getItem("pelmora-session-made-by")')
+    lines = (1024 * 1024 - 20 - len(first)) // 11
+    page.call("Page.addScriptToEvaluateOnNewDocument", {"source": 'if (!sessionStorage.getItem("full")) {'
+              f' sessionStorage.setItem("full", "1"); sessionStorage.setItem("pelmora-session", {js(first)} + "key 0x1034\\n".repeat({lines}));'
+              f' sessionStorage.setItem("pelmora-session-made-by", {js(made_by)}); }}'})
+    reload(page)
+    page.evaluate("new Promise((done) => setTimeout(done, 2300))")
+    said = warnings(page)
+    if len(said) != 1 or "recording is full" not in said[0]:
+        raise Failure(f"a full recording said: {said}")
+    if exceptions(page):
+        raise Failure(f"errors in the page: {exceptions(page)}")
+    page.close()
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
@@ -190,6 +211,7 @@ def main():
         after_the_hang_up_key(browser, url, sys.argv[2])
         bad_storage(browser, url, sys.argv[2])
         many_dialogs(browser, url, sys.argv[2])
+        full_recording(browser, url)
         print("ok: reloads and Back to the game go on with the same game; bad and refused storage cost one line")
         return 0
     except (Failure, CdpError) as e:

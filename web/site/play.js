@@ -27,8 +27,16 @@
   }
 
   // The session so far as a replay script (the recorder's text, a played link's steps included).
+  let saidFull = false;
   function recording() {
-    return core ? core.UTF8ToString(core._pelmora_recording()) : "";
+    if (!core) return "";
+    // Said once: the game goes on, but from here on it is kept nowhere.
+    if (!saidFull && core._pelmora_recording_full()) {
+      saidFull = true;
+      console.warn("pelmora: this game's recording is full (a script holds at most 1 MiB or a million ticks); " +
+                   "what follows is not kept over a reload or in a Share link");
+    }
+    return core.UTF8ToString(core._pelmora_recording());
   }
 
   // Share links: the session's script, deflated (raw) and in base64url, after "#play=".
