@@ -12,7 +12,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$top/fuzz/lsan.supp
+# Quiet about the suppressions it used, so a program's own lines on stderr are all there is.
+export LSAN_OPTIONS=suppressions=$top/fuzz/lsan.supp:print_suppressions=0
 # Qt 6.8 asks the desktop portal for its version at start and leaves the call's parentless watcher
 # behind when no session bus answers before exit; the game uses no portal, so the tests skip the ask.
 export QT_NO_XDG_DESKTOP_PORTAL=1
