@@ -55,6 +55,7 @@ struct ScreenEntry {
     std::string (*invariantViolation)(const void*); // "" when the record is sound
     DialogText help;                                 // what the asterisk key shows on this screen
     bool takesHistoryKeys;                           // CMD_UNDO and CMD_REDO reach it
+    bool pausesOnFocusLoss;                          // a game that runs by ticks, and pauses
     // The commands a click at picture pixel (x, y) stands for; null when clicks do nothing here.
     void (*pointerCommands)(const void*, int x, int y, bool secondary, CommandSink&);
 };
@@ -179,6 +180,7 @@ constexpr ScreenEntry screenEntry(ScreenId id, const char* name, DialogText help
         [](const void* r) { return invariantViolation(*static_cast<const R*>(r)); },
         help,
         history == HistoryKeys::Taken,
+        OnFocusLoss == FocusLoss::Pause,
         pointer,
     };
 }

@@ -199,6 +199,15 @@ void Shell::timerTick()
     stopTicksIfQuiet();
 }
 
+bool Shell::gameUnderWay() const
+{
+    const ScreenRecord& screen = showing();
+    if (currentScreen_ == SCREEN_MENU || dialogOpen_ || screen.isFinished())
+        return false;
+    // A game that runs by ticks and waits for a key is paused.
+    return !(screen.entry().pausesOnFocusLoss && isIdle());
+}
+
 void Shell::focusLost()
 {
     const Input input(*this);

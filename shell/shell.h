@@ -37,6 +37,9 @@ public:
     uint64_t quietTicks() const;
     // Quiet until the next input: the host's timer may stand still.
     bool isIdle() const { return quietTicks() == QUIET_UNTIL_INPUT; }
+    // A game is under way: a game's screen shows, no dialog is open, the game has not ended and,
+    // for one that runs by ticks, it is not paused. (What a host keeps the display awake for.)
+    bool gameUnderWay() const;
     // The program no longer has the keyboard: the showing screen does what its entry says (a
     // running Block or Snake game is paused through its own pause command, so the player resumes
     // it with the same key).

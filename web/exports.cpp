@@ -143,6 +143,13 @@ EMSCRIPTEN_KEEPALIVE const char* pelmora_recording()
     return text.c_str();
 }
 
+// 1 while a game is under way (not the menu, a dialog, a pause or an ended game): the page keeps
+// the display awake only then.
+EMSCRIPTEN_KEEPALIVE int pelmora_game_under_way()
+{
+    return host && host->session().shell().gameUnderWay() ? 1 : 0;
+}
+
 // 1 once the session outgrew what a replay script may hold: nothing after that is recorded.
 EMSCRIPTEN_KEEPALIVE int pelmora_recording_full()
 {

@@ -365,11 +365,41 @@ def languages(browser, url):
         page.close()
 
 
+def wake_lock(browser, url):
+    """The display is kept awake only while a game is under way: not on the menu, in a dialog,
+    while paused or once the game has ended."""
+    page = Page(browser)
+    set_viewport(page, 390, 844, 3)
+    page.call("Page.addScriptToEvaluateOnNewDocument", {"source": """
+      window.lockEvents = [];
+      Object.defineProperty(navigator, 'wakeLock', { configurable: true, value: { request: async () => {
+        window.lockEvents.push('take');
+        const lock = new EventTarget();
+        lock.release = async () => { window.lockEvents.push('release'); lock.dispatchEvent(new Event('release')); };
+        return lock;
+      } } });"""})
+    page.goto(url + "?test")
+    page.wait_for("window.pelmora && window.pelmora.ready")
+    awake = lambda: page.evaluate("new Promise((done) => setTimeout(() => done(window.Pelmora.input.awake()), 50))")
+    for step, want in (("tick 3\n", False),                       # the menu
+                       ("key Return\ntick 3\n", True),            # Block falling
+                       ("dialogs hold\nkey Asterisk\ntick\n", False),  # a dialog open
+                       ("key Return\ntick\n", True),              # closed: falling again
+                       ("focus lost\ntick 2\n", False),           # paused
+                       ("key Return\ntick\n", True),              # resumed
+                       ("key F11\ntick\n", False)):               # back on the menu
+        page.evaluate(f"window.pelmora.replay({json.dumps(step)})")
+        if awake() != want:
+            raise Failure(f"after {step.strip()!r} the display is {'kept awake' if not want else 'let sleep'}: {page.evaluate('window.lockEvents')}")
+    page.close()
+
+
 def run_all(browser, url, replay, compare_last):
     try:
         layouts(browser, url, replay, compare_last)
         touch_input(browser, url)
         gamepad(browser, url)
+        wake_lock(browser, url)
         keyboard_hint(browser, url)
         dialog_keyboard(browser, url)
         long_key_names(browser, url)

@@ -65,6 +65,18 @@ def reload_mid_game(browser, url, replay):
         page.close()
 
 
+def dialog_language(browser, url):
+    """A dialog open at a reload comes back in the page's language, not the built-in Chinese."""
+    page = opened(browser, url + "?test&lang=de")
+    page.evaluate('window.pelmora.replay("dialogs hold\\nkey Asterisk\\ntick 2\\n")')
+    page.evaluate("new Promise((done) => setTimeout(done, 1300))")
+    reload(page)
+    title = page.evaluate('document.getElementById("dialog-title").textContent')
+    if not page.evaluate("window.Pelmora.dialog.isOpen()") or title != "Hilfe":
+        raise Failure(f"the help dialog after a reload under ?lang=de: open {page.evaluate('window.Pelmora.dialog.isOpen()')}, titled {title}")
+    page.close()
+
+
 def js(text):
     import json
     return json.dumps(text)
@@ -79,6 +91,9 @@ def after_the_hang_up_key(browser, url, replay):
     before = page.evaluate(CANVAS)
     page.key("F2", "F2")
     page.wait_for('!document.getElementById("ended").hidden', 3)
+    # The focus is on Back to the game: Enter keeps the game.
+    if page.evaluate("document.activeElement.id") != "resume":
+        raise Failure(f"after the hang-up key the focus is on {page.evaluate('document.activeElement.id')}")
     page.evaluate("window.pelmora.ready = false")
     page.click("#resume")
     page.wait_for(READY)
@@ -212,6 +227,7 @@ def main():
         bad_storage(browser, url, sys.argv[2])
         many_dialogs(browser, url, sys.argv[2])
         full_recording(browser, url)
+        dialog_language(browser, url)
         print("ok: reloads and Back to the game go on with the same game; bad and refused storage cost one line")
         return 0
     except (Failure, CdpError) as e:

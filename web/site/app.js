@@ -25,6 +25,7 @@
   // module's memory (remade when that memory grows), with no copy.
   let image = null;
   function present() {
+    window.Pelmora.input.wakeFor(running && core._pelmora_game_under_way() !== 0);
     const rows = core._pelmora_frame_changed_rows();
     const top = rows >>> 16, bottom = rows & 0xffff;
     if (bottom <= top) return;
@@ -60,7 +61,8 @@
       window.Pelmora.dialog.close();
       window.Pelmora.input.letSleep();
       ended.hidden = false;
-      document.getElementById("restart").focus({ preventScroll: true });
+      // Enter then keeps the game: only "Start again", chosen, throws it away.
+      document.getElementById("resume").focus({ preventScroll: true });
     },
     shot(file) {
       if (!shots) return;
@@ -214,6 +216,10 @@
     core._pelmora_start();
     if (testMode) core._pelmora_set_test_mode(1);
     start();
+    // A game kept over a reload, or a shared link's, may leave a dialog open: its texts come from
+    // the catalogue, which then reaches the core first. Otherwise the first frame comes first.
+    const textsFirst = window.pelmoraSession.hasKept() || location.hash.startsWith("#play=");
+    if (textsFirst) await window.Pelmora.texts.load(core, testMode);
     // A game kept over a reload goes on where it was, else a shared link's game plays.
     const resumed = window.pelmoraSession.attach({ playScript: scripts.playScript, recording: scripts.recording });
     present();
@@ -222,7 +228,7 @@
     await afterPaint();
     window.Pelmora.layout.showKeys();
     window.Pelmora.input.keepAwake();
-    await window.Pelmora.texts.load(core, testMode);
+    if (!textsFirst) await window.Pelmora.texts.load(core, testMode);
     if (!resumed) {
       const refused = await scripts.playFromAddress();
       if (refused) refuseLink(refused);

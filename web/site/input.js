@@ -136,17 +136,25 @@
   });
   document.addEventListener("fullscreenchange", () => fullKey.setAttribute("aria-pressed", String(!!document.fullscreenElement)));
 
-  // The screen stays on while a game runs and the page is shown.
+  // The screen stays on while a game is under way (the core says when: not on the menu, in a
+  // dialog, paused or ended) and the page is shown.
   let wakeLock = null;
+  let underWay = false;
   async function keepAwake() {
     const g = game();
-    if (!("wakeLock" in navigator) || wakeLock || document.hidden || !g || !g.running()) return;
+    if (!("wakeLock" in navigator) || wakeLock || !underWay || document.hidden || !g || !g.running()) return;
     try {
       wakeLock = await navigator.wakeLock.request("screen");
       wakeLock.addEventListener("release", () => { wakeLock = null; });
     } catch (e) { wakeLock = null; }
   }
   function letSleep() { if (wakeLock) wakeLock.release().catch(() => {}); wakeLock = null; }
+  // After each period and event: the lock taken or let go as the game's state says.
+  function wakeFor(gameUnderWay) {
+    if (gameUnderWay === underWay) return;
+    underWay = gameUnderWay;
+    if (underWay) keepAwake(); else letSleep();
+  }
   document.addEventListener("visibilitychange", () => { if (!document.hidden) keepAwake(); });
   document.addEventListener("pointerdown", keepAwake, { passive: true });
 
@@ -188,5 +196,5 @@
 
   // A phone or tablet: the main pointer is a finger (a laptop with a touch screen has a fine one too).
   const touchScreen = () => matchMedia("(pointer: coarse)").matches || (navigator.maxTouchPoints > 0 && !matchMedia("(any-pointer: fine)").matches);
-  Pelmora.input = { keepAwake, letSleep, settings, touchScreen };
+  Pelmora.input = { keepAwake, letSleep, wakeFor, settings, touchScreen, awake: () => wakeLock !== null };
 })();

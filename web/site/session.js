@@ -50,6 +50,8 @@
   }
 
   window.pelmoraSession = {
+    // Whether a game is kept to be played back at attach.
+    hasKept() { return !!stored(); },
     // Called once the core runs, before its first frame is shown: plays a kept session back at
     // once and answers true, or false when there is none (or it is dropped) and the menu shows.
     attach(calls) {

@@ -324,3 +324,37 @@ TEST_F(ShellTest, RestartedGameIsDrawnAtTheNextTick)
 }
 
 } // namespace
+
+namespace {
+
+// A game is under way (what keeps a phone's display awake) on a game's screen, outside dialogs,
+// before it ends, and for a game of ticks while it is not paused.
+TEST(GameUnderWay, OnlyWhileAGameRuns)
+{
+    FakeHost host;
+    Shell shell(host);
+    const auto paint = [&shell] {
+        RecordingPainter painter;
+        shell.paint(painter);
+    };
+    paint();
+    EXPECT_FALSE(shell.gameUnderWay()) << "the menu";
+    shell.keyPress(HandsetKey::Return); // Block
+    shell.timerTick();
+    paint();
+    EXPECT_TRUE(shell.gameUnderWay()) << "Block falling";
+    shell.keyPress(HandsetKey::Asterisk);
+    EXPECT_FALSE(shell.gameUnderWay()) << "a dialog open";
+    shell.closeDialog(1);
+    EXPECT_TRUE(shell.gameUnderWay()) << "the dialog closed";
+    shell.focusLost();
+    paint();
+    EXPECT_FALSE(shell.gameUnderWay()) << "Block paused";
+    shell.keyPress(HandsetKey::F11); // back to the menu
+    shell.keyPress(HandsetKey::Down);
+    shell.keyPress(HandsetKey::Return); // PBox: no ticks, never paused
+    paint();
+    EXPECT_TRUE(shell.gameUnderWay()) << "PBox";
+}
+
+} // namespace
