@@ -203,6 +203,21 @@ def update(browser, site):
         notice = page.evaluate('document.getElementById("update").textContent')
         if notice != "A new version is readyReload":
             raise Failure(f"the notice says {notice!r}")
+        # Over the picture's foot, not its top line, and inside the viewport.
+        place = page.evaluate("""(() => { const n = document.getElementById('update').getBoundingClientRect();
+          const c = document.getElementById('screen').getBoundingClientRect();
+          return [n.top >= c.top + c.height / 2, n.bottom <= innerHeight + 0.5, n.left >= -0.5, n.right <= innerWidth + 0.5]; })()""")
+        if place != [True, True, True, True]:
+            raise Failure(f"the notice is not at the picture's foot inside the viewport: {place}")
+        # In the page's language.
+        page.evaluate("window.pelmora.ready = false")
+        page.goto(url + "?lang=de")
+        page.wait_for("window.pelmora && window.pelmora.ready")
+        page.wait_for('document.getElementById("update") !== null', 10)
+        page.wait_for('document.documentElement.lang === "de"', 10)
+        notice = page.evaluate('document.getElementById("update").textContent')
+        if notice != "Eine neue Version ist bereitNeu laden":
+            raise Failure(f"the notice under ?lang=de says {notice!r}")
         # The first build's page.js is gone from the server: it comes from the first version's cache.
         if served_files(page, first_files) != first:
             raise Failure("while the notice shows, the page mixes files of the second build in")

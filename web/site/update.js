@@ -9,21 +9,27 @@
 
   function offer(worker) {
     if (document.getElementById("update")) return;
+    // In the page's language (the catalogue's texts, applied again should it load later), over
+    // the picture's foot: never over its top line (Level, Score), inside the safe area.
+    const t = window.Pelmora && window.Pelmora.texts ? window.Pelmora.texts.t : (name) => name;
     const notice = document.createElement("div");
     notice.id = "update";
     notice.setAttribute("role", "status");
     const text = document.createElement("span");
-    text.textContent = "A new version is ready";
+    text.dataset.text = "newVersion";
+    text.textContent = t("newVersion") === "newVersion" ? "A new version is ready" : t("newVersion");
     const reload = document.createElement("button");
     reload.type = "button";
     reload.id = "update-reload";
-    reload.textContent = "Reload";
+    reload.dataset.text = "reload";
+    reload.textContent = t("reload") === "reload" ? "Reload" : t("reload");
     reload.addEventListener("click", () => {
       reload.disabled = true;
       worker.postMessage("take-over");
     });
     notice.append(text, reload);
-    document.body.append(notice);
+    document.getElementById("screen-box").append(notice);
+    document.body.classList.add("update-offered");
   }
 
   function watch(registration) {
