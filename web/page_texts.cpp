@@ -68,6 +68,7 @@ constexpr PageText PAGE_TEXTS[] = {
     {"copied", "page", C_("page", "The link to this game is copied"), "本局的链接已复制"},
     {"linkInField", "page", C_("page", "The link to this game is in the field at the top of the picture"), "本局的链接在画面顶部的输入框中"},
     {"badLink", "page", C_("page", "This link is damaged or incomplete"), "此链接已损坏或不完整"},
+    {"longLink", "page", C_("page", "This link is too long"), "此链接太长"},
     // TRANSLATORS: Shown while a shared game plays, on a computer: the keyboard's keys.
     {"playingKeys", "page", C_("page", "Playing a shared game: Space pauses, Right skips 10 s, Escape stops"),
      "正在播放分享的游戏:空格键暂停,右键快进10秒,Esc键停止"},

@@ -180,6 +180,13 @@ def share_round_trip(browser, url, replay):
     if not page.evaluate("window.pelmora.playPeriods(100000)"):
         raise Failure("the shared game reloaded while it played did not end")
     compare_last(page, replay, recording + "shot a.png\n", "the shared link reloaded while it played")
+    # The player's own game was set aside: End, then Back to the game, goes back to it.
+    page.key("F2", "F2")
+    page.wait_for('!document.getElementById("ended").hidden', 3)
+    page.evaluate("window.pelmora.ready = false")
+    page.click("#resume")
+    page.wait_for("window.pelmora && window.pelmora.ready")
+    compare_last(page, replay, "key Down Return\ntick 4\nshot a.png\n", "Back to the game after a shared link")
     page.close()
     # Without the hook the timer plays it at real speed (under two seconds), then the game goes on.
     page, _ = open_game(browser, url, link[len(url + "?test"):])
@@ -194,18 +201,36 @@ def share_round_trip(browser, url, replay):
 
     compressor = zlib.compressobj(wbits=-15)
     unparsable = base64.urlsafe_b64encode(compressor.compress(b"tick\njump\n") + compressor.flush()).decode().rstrip("=")
+    # Without a share sheet or a clipboard the link shows in a field, which goes once copied or left.
+    page, _ = open_game(browser, url, "?test")
+    page.evaluate("""(() => { Object.defineProperty(navigator, 'share', { value: undefined, configurable: true });
+      Object.defineProperty(navigator, 'clipboard', { value: { writeText: () => Promise.reject(new Error('no')) }, configurable: true }); })()""")
+    for leave in ("document.getElementById('share-link').dispatchEvent(new Event('copy'))",
+                  "document.getElementById('share-link').blur()"):
+        page.click("#share")
+        page.wait_for('!document.getElementById("share-link").hidden', 3)
+        if "#play=" not in page.evaluate('document.getElementById("share-link").value'):
+            raise Failure("the fallback field holds no link")
+        page.evaluate(leave)
+        page.wait_for('document.getElementById("share-link").hidden', 3)
+    page.close()
+
+    compressor = zlib.compressobj(wbits=-15)
+    too_long = base64.urlsafe_b64encode(compressor.compress(b"tick\n" * 400000) + compressor.flush()).decode().rstrip("=")
     # The page says so in plain words; the technical reason goes to the console only.
-    for fragment, reason in (("!!not-base64", "its game cannot be read: "),
-                             ("AAAA", "its game cannot be read: "),
-                             (unparsable, "its game cannot be played: line 2: unknown command 'jump'")):
+    damaged = "This link is damaged or incomplete"
+    for fragment, reason, said in (("!!not-base64", "its game cannot be read: ", damaged),
+                                   ("AAAA", "its game cannot be read: ", damaged),
+                                   (unparsable, "its game cannot be played: line 2: unknown command 'jump'", damaged),
+                                   (too_long, "its game cannot be read: it holds more than 1 MiB", "This link is too long")):
         page, _ = open_game(browser, url, "?test#play=" + fragment)
         message = page.evaluate('document.getElementById("message").textContent')
-        if message != "This link is damaged or incomplete":
-            raise Failure(f"#play={fragment} said: {message}")
+        if message != said:
+            raise Failure(f"#play={fragment[:20]} said: {message}")
         console = [str(a.get("value")) for e in page.my_events("Runtime.consoleAPICalled") for a in e["args"]]
         if not any(line.startswith("pelmora: this link is refused: " + reason) and "\n" not in line for line in console):
-            raise Failure(f"#play={fragment}: no reason on the console: {console}")
-        compare_last(page, replay, "shot a.png\n", f"the menu after #play={fragment}")
+            raise Failure(f"#play={fragment[:20]}: no reason on the console: {console}")
+        compare_last(page, replay, "shot a.png\n", f"the menu after #play={fragment[:20]}")
         page.close()
 
 

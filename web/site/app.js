@@ -134,10 +134,18 @@
     field.select();
     show(t("linkInField"));
   }
+  // The fallback field goes once its link is copied, on Escape, or when the focus leaves it.
+  {
+    const field = document.getElementById("share-link");
+    const close = () => { if (!field.hidden) { field.hidden = true; field.value = ""; } };
+    field.addEventListener("copy", () => { setTimeout(close, 0); show(t("copied")); });
+    field.addEventListener("keydown", (e) => { if (e.key === "Escape") { e.stopPropagation(); close(); } });
+    field.addEventListener("blur", close);
+  }
   // A link that cannot be played: plain words on the page, the reason on the console.
-  function refuseLink(reason) {
+  function refuseLink({ reason, tooLong }) {
     console.warn("pelmora: this link is refused: " + reason);
-    show(t("badLink"), true);
+    show(t(tooLong ? "longLink" : "badLink"), true);
     // A reload or Start again gives the player's own game, not the error again.
     history.replaceState(history.state, "", location.pathname + location.search);
   }

@@ -64,7 +64,10 @@
       const { done, value } = await reader.read();
       if (done) break;
       size += value.length;
-      if (size > MAX_SCRIPT_BYTES) { reader.cancel(); throw new Error("it holds more than 1 MiB"); }
+      if (size > MAX_SCRIPT_BYTES) {
+        reader.cancel();
+        throw Object.assign(new Error("it holds more than 1 MiB"), { tooLong: true });
+      }
       parts.push(value);
     }
     return new TextDecoder("utf-8", { fatal: true }).decode(await new Blob(parts).arrayBuffer());
@@ -72,18 +75,18 @@
   async function shareLink() {
     return location.href.split("#")[0] + SHARE_PREFIX + toBase64url(await deflate(recording()));
   }
-  // The game in the page's address, if any: played at real speed; else null, or the one line
-  // that says why it cannot be.
+  // The game in the page's address, if any: played at real speed; else null, or why it cannot be
+  // ({ reason: one line, tooLong: whether it holds more than a script may }).
   async function playFromAddress() {
     if (!location.hash.startsWith(SHARE_PREFIX)) return null;
     let text;
     try {
       text = await inflate(fromBase64url(location.hash.slice(SHARE_PREFIX.length)));
     } catch (e) {
-      return "its game cannot be read: " + e.message;
+      return { reason: "its game cannot be read: " + e.message, tooLong: e.tooLong === true };
     }
     const played = playScript(text, { paced: true });
-    return played.ok ? null : "its game cannot be played: " + played.error;
+    return played.ok ? null : { reason: "its game cannot be played: " + played.error, tooLong: /larger than 1 MiB/.test(played.error) };
   }
 
   window.pelmoraScripts = { attach(module) { core = module; }, playScript, recording, shareLink, playFromAddress };

@@ -35,6 +35,24 @@
   function storedMadeBy() {
     try { return sessionStorage.getItem(MADE_BY_KEY); } catch (e) { return null; }
   }
+  // The player's own game, set aside while a shared game's link plays in this tab; Back to the
+  // game (after End) goes back to it.
+  const ASIDE_KEY = "pelmora-session-aside";
+  const ASIDE_MADE_BY_KEY = "pelmora-session-aside-made-by";
+  function aside() {
+    try { return sessionStorage.getItem(ASIDE_KEY); } catch (e) { return null; }
+  }
+  function setAside(text, madeBy) {
+    try {
+      if (text === null) {
+        sessionStorage.removeItem(ASIDE_KEY);
+        sessionStorage.removeItem(ASIDE_MADE_BY_KEY);
+      } else {
+        sessionStorage.setItem(ASIDE_MADE_BY_KEY, madeBy || "");
+        sessionStorage.setItem(ASIDE_KEY, text);
+      }
+    } catch (e) { /* the kept game is then simply given up, as with a refusing storage */ }
+  }
   function save() {
     if (api && !ended) store(api.recording());
   }
@@ -60,8 +78,10 @@
       let resumed = false;
       if (text && location.hash.startsWith("#play=")) {
         // A shared game's link in the address is what the player opened (in this tab, or a reload
-        // while it played, when the kept session is only the link's own steps): it plays from its start.
-        console.warn("pelmora: the address holds a shared game, which plays instead of the game kept in this tab");
+        // while it played, when the kept session is only the link's own steps): it plays from its
+        // start. The player's own game, the first one set aside, waits for Back to the game.
+        if (aside() === null) setAside(text, storedMadeBy());
+        console.warn("pelmora: the address holds a shared game, which plays now; the game kept in this tab is set aside (End, then Back to the game)");
         store(null);
       } else if (text && storedMadeBy() !== MADE_BY) {
         console.warn("pelmora: the kept game was made by another version of the game; it is dropped");
@@ -86,9 +106,20 @@
       ended = true;
     },
     // "Back to the game": the kept session played again in a fresh page.
-    backToTheGame() { location.reload(); },
-    // "Start again": afresh, without the kept session.
+    backToTheGame() {
+      // The player's own game if a shared one was played over it, else the one just ended.
+      const own = aside();
+      if (own !== null) {
+        const madeBy = sessionStorage.getItem(ASIDE_MADE_BY_KEY);
+        setAside(null);
+        store(own);
+        try { sessionStorage.setItem(MADE_BY_KEY, madeBy || ""); } catch (e) { /* kept as stored */ }
+      }
+      location.reload();
+    },
+    // "Start again": afresh, without the kept session (or one set aside).
     startAgain() {
+      setAside(null);
       store(null);
       ended = true;
       location.reload();
