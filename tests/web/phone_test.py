@@ -17,6 +17,9 @@ VIEWPORTS = [
     (412, 915, 2.625, 300), (768, 1024, 2, 480), (2160, 3840, 1, 1440),
     (640, 360, 1, 180), (667, 375, 2, 180), (740, 360, 3, 180), (844, 390, 3, 240), (915, 412, 2.625, 182),
     (1280, 800, 1.25, 384), (1366, 768, 1.25, 384), (1920, 1080, 1, 720), (3840, 2160, 1, 1440),
+    # The shapes browsers leave: landscape under the toolbars, a small landscape phone, a fold's cover.
+    (740, 280, 3, 160), (800, 290, 3, 160), (568, 270, 2, 120), (568, 320, 2, 240), (280, 653, 3, 240),
+    (320, 568, 2, 240),
 ]
 
 # In the page: every fact the layout checks need.
@@ -66,8 +69,8 @@ def check_layout(page, label):
     # The next size up would leave no room for the keys at 44 px: four rows below, or six columns beside.
     bigger_w, bigger_h = 240 * (k + 1) / ratio, 320 * (k + 1) / ratio
     # A tablet may keep one step smaller to show every key, where the next size up would hide some.
-    keeps_keys = not m["more"] and height >= width and bigger_h + 5 * 50 > height - 8 and k >= 4
-    if bigger_w <= width - 8 and not keeps_keys and (bigger_h + 4 * 50 <= height - 8 or (bigger_h <= height - 8 and bigger_w + 6 * 50 <= width - 8)):
+    keeps_keys = not m["more"] and height >= width and bigger_h + 5 * 50 > height and k >= 4
+    if bigger_w <= width and not keeps_keys and (bigger_h + 4 * 50 <= height or (bigger_h <= height and bigger_w + 6 * 44 + 8 * 6 <= width)):
         raise Failure(f"{label}: the picture at {k} device pixels a pixel could be larger")
     rects = [("the picture", m["canvas"])] + [(key["label"] or key["code"], key["rect"]) for key in m["keys"]]
     for name, r in rects:
@@ -346,20 +349,32 @@ def languages(browser, url):
         if got != lang:
             raise Failure(f"a browser asking for {accepted} shows the page in {got}, not {lang}")
         page.close()
-    # Every dialog inside the picture at 360 x 640 (ratios 1 and 3), in German and the other languages
-    # with long words.
-    for query, ratio in (("?lang=de", 1), ("?lang=de", 3), ("?lang=fr", 3), ("?lang=es", 2)):
-        page = open_at(browser, url, query, 360, 640, ratio)
+    # Every dialog readable (text of 11 CSS px or more) and whole: inside the picture, or over the
+    # whole page where the picture is too small for it, OK and Cancel inside the viewport. At
+    # 360 x 640 (ratios 1 and 3) in German and the other languages with long words the picture
+    # holds them; on small landscape shapes every language is tried.
+    fits_js = """(() => { const d = document.getElementById('dialog'), c = document.getElementById('screen');
+      const b = d.classList.contains('wide') ? { left: 0, top: 0, right: innerWidth, bottom: innerHeight } : c.getBoundingClientRect();
+      const inside = [...d.querySelectorAll('h2, p, button')].every((e) => { const r = e.getBoundingClientRect();
+        return r.left >= b.left - 0.5 && r.right <= b.right + 0.5 && r.top >= b.top - 0.5 && r.bottom <= b.bottom + 0.5; });
+      const size = Math.min(...[...d.querySelectorAll('h2, p, button')].map((e) => parseFloat(getComputedStyle(e).fontSize)));
+      return [d.scrollHeight <= d.clientHeight + 1 && inside, size, d.classList.contains('wide')]; })()"""
+    languages_all = ["de", "fr", "es", "it", "pt-BR", "nl", "pl", "ru", "uk", "tr", "sv", "cs", "ja", "ko", "zh-TW", "zh", "en"]
+    cases = [(q, 360, 640, r, False) for q, r in (("de", 1), ("de", 3), ("fr", 3), ("es", 2))]
+    cases += [(lang, 568, 320, 2, True) for lang in languages_all] + [(lang, 740, 280, 3, True) for lang in ("de", "ru", "ja")]
+    for lang, width, height, ratio, may_cover in cases:
+        page = open_at(browser, url, "?lang=" + lang, width, height, ratio)
         for opener in ("*", "0", "#"):
             page.key(opener)
             page.wait_for('!document.getElementById("dialog").hidden', 3)
-            fits = page.evaluate("""(() => { const d = document.getElementById('dialog'), c = document.getElementById('screen');
-              const a = d.getBoundingClientRect(), b = c.getBoundingClientRect();
-              const inside = [...d.querySelectorAll('h2, p, button')].every((e) => { const r = e.getBoundingClientRect();
-                return r.left >= b.left - 0.5 && r.right <= b.right + 0.5 && r.top >= b.top - 0.5 && r.bottom <= b.bottom + 0.5; });
-              return d.scrollHeight <= d.clientHeight + 1 && a.width <= b.width + 0.5 && inside; })()""")
-            if not fits:
-                raise Failure(f"{query}: the dialog of {opener} at 360 x 640 ratio {ratio} spills past the picture")
+            whole, size, wide = page.evaluate(fits_js)
+            label = f"?lang={lang}: the dialog of {opener} at {width} x {height} ratio {ratio}"
+            if not whole:
+                raise Failure(f"{label} spills past {'the page' if wide else 'the picture'}")
+            if size < 11 - 0.01:
+                raise Failure(f"{label} has text of {size} CSS px")
+            if wide and not may_cover:
+                raise Failure(f"{label} covers the keys where the picture could hold it")
             page.click("#dialog-ok")
             page.wait_for('document.getElementById("dialog").hidden', 3)
         page.close()

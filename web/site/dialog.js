@@ -9,14 +9,27 @@
   let returnFocus = null;
   let answer = () => {};
 
-  // The text at the picture's size, then smaller until title, text and buttons fit inside it.
+  // The smallest text a dialog is shown in: readable on a phone held at arm's length.
+  const MIN_TEXT_PX = 11;
+  // The text at the picture's size, then smaller until title, text and buttons fit inside it; a
+  // picture too small for that at the smallest size gets a dialog over the whole page instead
+  // (over the keys), fitted the same way.
   function fitText() {
     if (dialog.hidden) return;
-    dialog.style.fontSize = "";
-    let size = parseFloat(getComputedStyle(dialog).fontSize);
-    while (dialog.scrollHeight > dialog.clientHeight + 0.5 && size > 8) {
-      size -= 0.5;
-      dialog.style.fontSize = size + "px";
+    const over = () => dialog.scrollHeight > dialog.clientHeight + 0.5 || dialog.scrollWidth > dialog.clientWidth + 0.5;
+    const shrink = () => {
+      dialog.style.fontSize = "";
+      let size = parseFloat(getComputedStyle(dialog).fontSize);
+      while (over() && size > MIN_TEXT_PX) {
+        size = Math.max(MIN_TEXT_PX, size - 0.5);
+        dialog.style.fontSize = size + "px";
+      }
+    };
+    dialog.classList.remove("wide");
+    shrink();
+    if (over()) {
+      dialog.classList.add("wide");
+      shrink();
     }
   }
 

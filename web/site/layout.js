@@ -23,6 +23,20 @@
       ". del down end vib vib vib .",
       ". undo redo more star d0 hash .",
     ],
+    // Landscape under a browser's toolbars (under 306 CSS px high): four rows, the least used keys
+    // behind More in the digits' place, as in portrait.
+    landscapeLess: [
+      "new up menu p d1 d2 d3",
+      "left centre right p d4 d5 d6",
+      "del down end p d7 d8 d9",
+      "undo redo more p star d0 hash",
+    ],
+    landscapeMore: [
+      "new up menu p lvdown lvup share",
+      "left centre right p full full full",
+      "del down end p vib vib vib",
+      "undo redo more p star d0 hash",
+    ],
     // Like a handheld: the joystick left of the picture, soft keys, hang-up and digits right.
     landscape: [
       "share share share p new del menu",
@@ -67,6 +81,10 @@
     const { width, height } = room();
     const ratio = window.devicePixelRatio || 1;
     const rows = (n) => n * MIN_KEY + n * GAP;
+    // Six key columns fit a narrow portrait screen (a fold's cover) with the gaps between them
+    // narrowed, down to 2 px; landscape takes four rows of keys where six do not fit.
+    const columnGap = clamp(Math.floor((width - 6 * MIN_KEY) / 7), 2, GAP);
+    const landscapeRows = height >= 6 * MIN_KEY + 7 * GAP ? 6 : 4;
     const portraitK = largestScale(width, height - rows(4), ratio);
     const landscapeK = largestScale(width - 6 * MIN_KEY - 8 * GAP, height, ratio);
     const portrait = portraitK > landscapeK || (portraitK === landscapeK && height >= width);
@@ -82,14 +100,14 @@
       const all = height - ph >= rows(5);
       name = all ? "portraitAll" : moreOpen ? "portraitMore" : "portraitLess";
       const count = all ? 5 : 4;
-      keyWidth = clamp((width - 7 * GAP) / 6, MIN_KEY, maxWidth);
+      keyWidth = clamp((width - 7 * columnGap) / 6, MIN_KEY, maxWidth);
       keyHeight = clamp((height - ph - count * GAP) / count, MIN_KEY, maxHeight);
     } else {
-      name = "landscape";
+      name = landscapeRows === 6 ? "landscape" : moreOpen ? "landscapeMore" : "landscapeLess";
       keyWidth = clamp((width - pw - 8 * GAP) / 6, MIN_KEY, maxWidth);
-      keyHeight = clamp((height - 7 * GAP) / 6, MIN_KEY, maxHeight);
+      keyHeight = clamp((height - (landscapeRows + 1) * GAP) / landscapeRows, MIN_KEY, maxHeight);
     }
-    return { name, portrait, k, pw, ph, keyWidth, keyHeight, ratio, width, height };
+    return { name, portrait, k, pw, ph, keyWidth, keyHeight, columnGap: portrait ? columnGap : GAP, ratio, width, height };
   }
 
   // The same plan for the same room: nothing to lay out again (the load's resize and
@@ -103,16 +121,17 @@
       s.gridTemplateAreas = ['"' + "p ".repeat(8).trim() + '"', ...rows.map((r) => '"' + r + '"')].join(" ");
       s.gridTemplateColumns = `1fr repeat(6, ${p.keyWidth}px) 1fr`;
       s.gridTemplateRows = `${p.ph}px repeat(${rows.length}, ${p.keyHeight}px)`;
-      s.width = Math.max(p.pw, 6 * p.keyWidth + 7 * GAP) + "px";
+      s.width = Math.max(p.pw, 6 * p.keyWidth + 7 * p.columnGap) + "px";
       s.height = "";
     } else {
       const edge = '". . . p . . ."';
       s.gridTemplateAreas = [edge, ...rows.map((r) => '"' + r + '"'), edge].join(" ");
       s.gridTemplateColumns = `repeat(3, ${p.keyWidth}px) ${p.pw}px repeat(3, ${p.keyWidth}px)`;
-      s.gridTemplateRows = `1fr repeat(6, ${p.keyHeight}px) 1fr`;
+      s.gridTemplateRows = `1fr repeat(${rows.length}, ${p.keyHeight}px) 1fr`;
       s.width = "";
-      s.height = Math.max(p.ph, 6 * p.keyHeight + 7 * GAP) + "px";
+      s.height = Math.max(p.ph, rows.length * p.keyHeight + (rows.length + 1) * GAP) + "px";
     }
+    s.columnGap = p.columnGap + "px";
     const shown = new Set(rows.join(" ").split(/\s+/));
     for (const key of keys) key.classList.toggle("off", !shown.has(key.dataset.area));
     device.dataset.layout = p.name;
