@@ -27,7 +27,8 @@ MEASURE = """(() => {
   const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
   const keys = Array.from(document.querySelectorAll('#keypad button')).filter((b) => b.offsetParent !== null)
     .map((b) => ({ code: b.dataset.key || b.id, name: b.getAttribute('aria-label') || '', label: b.textContent,
-                   rect: box(b), fits: b.scrollWidth <= b.clientWidth + 1 && b.scrollHeight <= b.clientHeight + 1 }));
+                   rect: box(b), fits: b.scrollWidth <= b.clientWidth + 1 && b.scrollHeight <= b.clientHeight + 1,
+                   size: parseFloat(getComputedStyle(b).fontSize) }));
   return { keys, canvas: box(document.getElementById('screen')), ratio: devicePixelRatio,
            width: innerWidth, height: innerHeight, scroll: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
            all: Array.from(document.querySelectorAll('#keypad button[data-key], #share')).map((b) => b.dataset.key || b.id),
@@ -85,6 +86,8 @@ def check_layout(page, label):
             raise Failure(f"{label}: the key {key['label']} is {key['rect'][2]} x {key['rect'][3]} CSS px")
         if not key["fits"]:
             raise Failure(f"{label}: the label {key['label']} does not fit its key")
+        if key["size"] < 11 - 0.01:
+            raise Failure(f"{label}: the label {key['label']} is set in {key['size']} CSS px")
         # A label in words is part of the key's name (an arrow's name is its direction).
         if key["name"] and any(c.isalnum() for c in key["label"]) and key["label"] not in key["name"]:
             raise Failure(f"{label}: the key {key['label']} is named {key['name']}")
@@ -409,6 +412,27 @@ def wake_lock(browser, url):
     page.close()
 
 
+LANGUAGES = ["de", "fr", "es", "it", "pt-BR", "nl", "pl", "ru", "uk", "tr", "sv", "cs", "ja", "ko", "zh-TW", "zh", "en"]
+
+
+def label_sizes(browser, url):
+    """In every language, on a small phone and a fold's cover, with More open and shut: every label
+    at 11 CSS px or more, inside its key, and * and # named in words."""
+    for lang in LANGUAGES:
+        for width, height, ratio in ((320, 568, 2), (280, 653, 3)):
+            label = f"?lang={lang} at {width} x {height}"
+            page = open_at(browser, url, "?lang=" + lang, width, height, ratio)
+            page.wait_for("document.documentElement.lang !== ''", 3)
+            m, _ = check_layout(page, label)
+            if m["more"]:
+                page.evaluate("document.getElementById('more').click()")
+                check_layout(page, label + " with More open")
+            names = page.evaluate("['*', '#'].map((k) => document.querySelector(`#keypad button[data-key='${k}']`).getAttribute('aria-label'))")
+            if any(not name or not any(c.isalpha() for c in name) for name in names):
+                raise Failure(f"{label}: * and # are named {names}")
+            page.close()
+
+
 def run_all(browser, url, replay, compare_last):
     try:
         layouts(browser, url, replay, compare_last)
@@ -419,5 +443,6 @@ def run_all(browser, url, replay, compare_last):
         dialog_keyboard(browser, url)
         long_key_names(browser, url)
         languages(browser, url)
+        label_sizes(browser, url)
     except CdpError as e:
         raise Failure(str(e))

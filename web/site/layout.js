@@ -5,6 +5,8 @@
   const Pelmora = window.Pelmora = window.Pelmora || {};
   const W = 240, H = 320;
   const GAP = 6, MIN_KEY = 44, MAX_KEY_WIDTH = 96, MAX_KEY_HEIGHT = 72;
+  // No label is set smaller than this (the catalogues keep the labels short enough for it).
+  const MIN_LABEL = 11;
 
   // Each layout as rows of grid areas ("p": the picture); keys whose area is missing are hidden.
   const PORTRAIT_KEYS = [
@@ -155,8 +157,8 @@
     const tooWide = keys.filter((key) => !key.classList.contains("off") && !key.hidden && over(key));
     for (const key of tooWide) {
       let size = parseFloat(getComputedStyle(key).fontSize);
-      while (over(key) && size > 9) {
-        size -= 1;
+      while (over(key) && size > MIN_LABEL) {
+        size = Math.max(MIN_LABEL, size - 1);
         key.style.fontSize = size + "px";
       }
     }
