@@ -24,8 +24,8 @@ constexpr const char* ANIMAL = "zodiac animal";
 constexpr const char* PAGE = "page";
 constexpr const char* BUTTON = "button";
 // The keypad's smallest keys: 44 CSS px wide, 1 px border and 2 px padding on each side; the page
-// makes a label smaller down to 9 px where it does not fit.
-constexpr double KEY_WIDTH = 44 - 2 * (1 + 2), KEY_FONT = 9;
+// makes a label smaller down to 11 px where it does not fit.
+constexpr double KEY_WIDTH = 44 - 2 * (1 + 2), KEY_FONT = 11;
 // The window's dialog: at most 480 px wide with 11 px margins; its key line (one line, not wrapped) at 13 px.
 constexpr double WINDOW_LINE_WIDTH = 480 - 2 * 11, WINDOW_FONT = 13;
 
