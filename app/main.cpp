@@ -47,7 +47,7 @@ int readPlayScript(const std::string& path, ReplayScript& script)
         return 2;
     case ScriptFile::TooLarge:
         // Refused as pelmora-replay refuses it, with the program and the file first.
-        std::fprintf(stderr, "pelmora: %s: line 1: script is larger than 1 MiB\n", file.c_str());
+        std::fprintf(stderr, "pelmora: %s: %s\n", file.c_str(), REPLAY_TOO_LARGE);
         return 2;
     case ScriptFile::Refused:
         std::fprintf(stderr, "pelmora: %s: %s\n", file.c_str(), loaded.why.c_str());

@@ -43,8 +43,10 @@ ReplayScript parseReplayScript(std::string_view text)
         script.error = "line " + std::to_string(line) + ": " + what;
         return script;
     };
-    if (text.size() > REPLAY_MAX_SCRIPT_BYTES)
-        return fail(1, "script is larger than 1 MiB");
+    if (text.size() > REPLAY_MAX_SCRIPT_BYTES) {
+        script.error = REPLAY_TOO_LARGE;
+        return script;
+    }
     long totalTicks = 0;
     int lineNo = 0;
     std::size_t pos = 0;

@@ -26,6 +26,8 @@ struct ReplayScript {
 constexpr long REPLAY_MAX_TICKS_PER_LINE = 1'000'000;
 constexpr long REPLAY_MAX_TOTAL_TICKS = 1'000'000;
 constexpr std::size_t REPLAY_MAX_SCRIPT_BYTES = 1024 * 1024;
+// The one line that refuses a script over REPLAY_MAX_SCRIPT_BYTES, wherever it is refused.
+constexpr const char* REPLAY_TOO_LARGE = "line 1: script is larger than 1 MiB";
 // Click coordinates accepted; those outside the 240 x 320 picture click on nothing.
 constexpr long REPLAY_MAX_CLICK_COORDINATE = 100'000;
 

@@ -1,11 +1,15 @@
 // The functions the page calls: the one web host's session behind a C interface.
 #include <emscripten.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "desktop/view/device_pixels.h"
+#include "desktop/view/picture_placement.h"
 #include "script/desktop_keys.h"
+#include "script/script.h"
 #include "web/web_host.h"
 
 namespace {
@@ -141,6 +145,67 @@ EMSCRIPTEN_KEEPALIVE const char* pelmora_recording()
     static std::string text;
     text = host ? host->recorder().script() : std::string();
     return text.c_str();
+}
+
+// The picture pixel under page point (x, y) in CSS px, the picture's canvas at (left, top) showing
+// k device pixels a picture pixel at `ratio` device pixels a CSS px: the window's one placement,
+// packed as (x + 32768) * 65536 + (y + 32768) (a point off the picture lies outside 0..239 x 0..319).
+EMSCRIPTEN_KEEPALIVE uint32_t pelmora_picture_point(double x, double y, double left, double top, double ratio, int k)
+{
+    const DevicePoint device = devicePointAt(x, y, ratio);
+    const PicturePlacement placement{int(std::lround(left * ratio)), int(std::lround(top * ratio)), k < 1 ? 1 : k};
+    const PicturePoint p = picturePointAt(placement, device.x, device.y);
+    const auto packed = [](int v) { return uint32_t(v < -32768 ? 0 : v > 32767 ? 65535 : v + 32768); };
+    return packed(p.x) << 16 | packed(p.y);
+}
+
+// One finger on the picture, in CSS px: the window's tap and long press, and swipes.
+EMSCRIPTEN_KEEPALIVE void pelmora_touch_begin(int x, int y)
+{
+    if (host)
+        host->touch.begin(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void pelmora_touch_move(int x, int y)
+{
+    if (host)
+        host->touch.move(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void pelmora_touch_cancel()
+{
+    if (host)
+        host->touch.cancel();
+}
+
+// The finger lifted over a picture shown `pictureWidth` CSS px wide: 0 nothing, 1 a tap (the
+// click where it touched), 2 to 5 a swipe left, right, up or down (the arrow key).
+EMSCRIPTEN_KEEPALIVE int pelmora_touch_end(int x, int y, int pictureWidth)
+{
+    return host ? int(host->touch.release(x, y, pictureWidth)) : 0;
+}
+
+// The page's long-press timer fired: 1 when that is the secondary click where the finger rests.
+EMSCRIPTEN_KEEPALIVE int pelmora_touch_long_press()
+{
+    return host && host->touch.longPressDue() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int pelmora_touch_long_press_ms()
+{
+    return TOUCH_LONG_PRESS_MS;
+}
+
+// The most bytes a script may hold, and the one line that refuses a longer one: the page checks a
+// text's size against them before it copies the text into the heap.
+EMSCRIPTEN_KEEPALIVE int pelmora_script_max_bytes()
+{
+    return int(REPLAY_MAX_SCRIPT_BYTES);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pelmora_script_too_large()
+{
+    return REPLAY_TOO_LARGE;
 }
 
 // 1 while a game is under way (not the menu, a dialog, a pause or an ended game): the page keeps

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/picture.h"
+#include "desktop/view/touch_gesture.h"
 #include "script/recorder.h"
 #include "script/session.h"
 
@@ -30,6 +31,8 @@ public:
 
     // The test hook's page: the clock reads 12:00:00 until a script sets it, as in pelmora-replay.
     bool testMode = false;
+    // The finger on the picture, read as the window reads one (and swipes besides).
+    TouchGesture touch;
 
 private:
     // SessionHost

@@ -13,14 +13,25 @@ void TouchGesture::move(int x, int y)
     const int dx = x - x_, dy = y - y_;
     if (state_ == State::Pressed && (dx > TOUCH_SLOP_PIXELS || dx < -TOUCH_SLOP_PIXELS ||
                                      dy > TOUCH_SLOP_PIXELS || dy < -TOUCH_SLOP_PIXELS))
-        state_ = State::Done; // a drag: neither a tap nor a long press
+        state_ = State::Dragged; // neither a tap nor a long press
 }
 
-bool TouchGesture::end()
+TouchRelease TouchGesture::release(int x, int y, int pictureWidth)
 {
-    const bool tap = state_ == State::Pressed;
+    const State was = state_;
     state_ = State::Idle;
-    return tap;
+    if (was == State::Pressed)
+        return TouchRelease::Tap;
+    if (was != State::Dragged)
+        return TouchRelease::Nothing;
+    const int dx = x - x_, dy = y - y_;
+    const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const int far = pictureWidth / 12 > TOUCH_SWIPE_PIXELS ? pictureWidth / 12 : TOUCH_SWIPE_PIXELS;
+    if ((adx > ady ? adx : ady) < far)
+        return TouchRelease::Nothing;
+    if (adx > ady)
+        return dx > 0 ? TouchRelease::SwipeRight : TouchRelease::SwipeLeft;
+    return dy > 0 ? TouchRelease::SwipeDown : TouchRelease::SwipeUp;
 }
 
 bool TouchGesture::longPressDue()

@@ -222,7 +222,7 @@ def share_round_trip(browser, url, replay):
     for fragment, reason, said in (("!!not-base64", "its game cannot be read: ", damaged),
                                    ("AAAA", "its game cannot be read: ", damaged),
                                    (unparsable, "its game cannot be played: line 2: unknown command 'jump'", damaged),
-                                   (too_long, "its game cannot be read: it holds more than 1 MiB", "This link is too long")):
+                                   (too_long, "its game cannot be read: it holds more than a script may (line 1: script is larger than 1 MiB)", "This link is too long")):
         page, _ = open_game(browser, url, "?test#play=" + fragment)
         message = page.evaluate('document.getElementById("message").textContent')
         if message != said:

@@ -69,7 +69,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "pelmora-replay: cannot read %s: %s\n", source.c_str(), loaded.why.c_str());
         return 2;
     case ScriptFile::TooLarge:
-        std::fprintf(stderr, "line 1: script is larger than 1 MiB\n");
+        std::fprintf(stderr, "%s\n", REPLAY_TOO_LARGE);
         return 2;
     case ScriptFile::Refused:
         std::fprintf(stderr, "%s\n", loaded.why.c_str());

@@ -3,8 +3,7 @@
 
 (function () {
   const Pelmora = window.Pelmora = window.Pelmora || {};
-  const W = 240, H = 320;
-  const FIRST_REPEAT_MS = 400, REPEAT_MS = 100, LONG_PRESS_MS = 500;
+  const FIRST_REPEAT_MS = 400, REPEAT_MS = 100;
   // Keys by their desktop names, which the core maps to the handset's (the keypad's data-key too).
   const KEY = { Up: "ArrowUp", Down: "ArrowDown", Left: "ArrowLeft", Right: "ArrowRight", Centre: "Enter",
                 LeftSoft: "F9", RightSoft: "F11", HangUp: "F2" };
@@ -88,42 +87,49 @@
   }
 
   // The picture: the mouse's left button or a tap is a click, the right button or a finger resting
-  // 500 ms the secondary click, a swipe the arrow it points to; a short drag is none of these.
+  // the long-press time the secondary click, a swipe the arrow it points to; a short drag is none
+  // of these. The core reads the gesture and the picture pixel, as the window's.
+  const core = () => window.Module;
   function picturePoint(e) {
-    const r = canvas.getBoundingClientRect();
-    return [Math.floor((e.clientX - r.left) * W / r.width), Math.floor((e.clientY - r.top) * H / r.height)];
+    const r = canvas.getBoundingClientRect(), p = Pelmora.layout.current;
+    const packed = core()._pelmora_picture_point(e.clientX, e.clientY, r.left, r.top, p ? p.ratio : 1, p ? p.k : 1);
+    return [(packed >>> 16) - 32768, (packed & 0xffff) - 32768];
   }
+  const at = (e) => [Math.round(e.clientX), Math.round(e.clientY)];
   let touch = null;
   canvas.addEventListener("pointerdown", (e) => {
     e.preventDefault();
     const g = game();
-    if (!g) return;
+    if (!g || !core()) return;
     if (e.pointerType === "mouse") {
       if (e.button === 0 || e.button === 2) g.click(...picturePoint(e), e.button === 2);
       return;
     }
-    if (touch) { clearTimeout(touch.long); touch = null; return; }  // a second finger: a pinch, not a tap
-    touch = { id: e.pointerId, start: [e.clientX, e.clientY], point: picturePoint(e), moved: false,
-              long: setTimeout(() => { if (touch && !touch.moved) { g.click(...touch.point, true); touch = null; } }, LONG_PRESS_MS) };
+    // A second finger: a pinch, not a tap.
+    if (touch) { clearTimeout(touch.long); core()._pelmora_touch_cancel(); touch = null; return; }
+    core()._pelmora_touch_begin(...at(e));
+    touch = { id: e.pointerId, point: picturePoint(e),
+              long: setTimeout(() => {
+                if (touch && core()._pelmora_touch_long_press()) { g.click(...touch.point, true); touch = null; }
+              }, core()._pelmora_touch_long_press_ms()) };
   });
   canvas.addEventListener("pointermove", (e) => {
-    if (!touch || e.pointerId !== touch.id) return;
-    if (Math.hypot(e.clientX - touch.start[0], e.clientY - touch.start[1]) > 10) { touch.moved = true; clearTimeout(touch.long); }
+    if (touch && e.pointerId === touch.id) core()._pelmora_touch_move(...at(e));
   });
+  const SWIPES = [null, null, KEY.Left, KEY.Right, KEY.Up, KEY.Down];
   canvas.addEventListener("pointerup", (e) => {
     if (!touch || e.pointerId !== touch.id) return;
     clearTimeout(touch.long);
-    const dx = e.clientX - touch.start[0], dy = e.clientY - touch.start[1];
-    const swipe = Math.max(30, canvas.getBoundingClientRect().width / 12);
+    const released = core()._pelmora_touch_end(...at(e), Math.round(canvas.getBoundingClientRect().width));
     const g = game();
-    if (!touch.moved) g.click(...touch.point, false);
-    else if (Math.max(Math.abs(dx), Math.abs(dy)) >= swipe) {
-      if (Math.abs(dx) > Math.abs(dy)) press(dx > 0 ? KEY.Right : KEY.Left);
-      else press(dy > 0 ? KEY.Down : KEY.Up);
-    }
+    if (released === 1) g.click(...touch.point, false);
+    else if (SWIPES[released]) press(SWIPES[released]);
     touch = null;
   });
-  canvas.addEventListener("pointercancel", () => { if (touch) clearTimeout(touch.long); touch = null; });
+  canvas.addEventListener("pointercancel", () => {
+    if (touch) { clearTimeout(touch.long); core()._pelmora_touch_cancel(); }
+    touch = null;
+  });
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
   document.addEventListener("dblclick", (e) => e.preventDefault());
 

@@ -2,8 +2,10 @@
 "use strict";
 
 (function () {
-  const MAX_SCRIPT_BYTES = 1024 * 1024;
   let core = null;  // the wasm module, once app.js has it
+  // The core's limit on a script's size and its one line refusing a longer one.
+  const maxScriptBytes = () => core._pelmora_script_max_bytes();
+  const tooLarge = () => core.UTF8ToString(core._pelmora_script_too_large());
 
   // The script's text goes through the module's heap, never its small stack: up to the 1 MiB a
   // script may hold. The core parses it as pelmora-replay does and plays it with its one player:
@@ -14,7 +16,7 @@
   function playScript(text, { paced = false, resume = false } = {}) {
     if (!core) return { ok: false, error: "the game is not loaded" };
     const bytes = new TextEncoder().encode(String(text));
-    if (bytes.length > MAX_SCRIPT_BYTES) return { ok: false, error: "line 1: script is larger than 1 MiB" };
+    if (bytes.length > maxScriptBytes()) return { ok: false, error: tooLarge() };
     const at = core._malloc(Math.max(1, bytes.length));
     if (!at) return { ok: false, error: "no memory for a script of " + bytes.length + " bytes" };
     try {
@@ -64,9 +66,9 @@
       const { done, value } = await reader.read();
       if (done) break;
       size += value.length;
-      if (size > MAX_SCRIPT_BYTES) {
+      if (size > maxScriptBytes()) {
         reader.cancel();
-        throw Object.assign(new Error("it holds more than 1 MiB"), { tooLong: true });
+        throw Object.assign(new Error("it holds more than a script may (" + tooLarge() + ")"), { tooLong: true });
       }
       parts.push(value);
     }
@@ -86,7 +88,7 @@
       return { reason: "its game cannot be read: " + e.message, tooLong: e.tooLong === true };
     }
     const played = playScript(text, { paced: true });
-    return played.ok ? null : { reason: "its game cannot be played: " + played.error, tooLong: /larger than 1 MiB/.test(played.error) };
+    return played.ok ? null : { reason: "its game cannot be played: " + played.error, tooLong: played.error === tooLarge() };
   }
 
   window.pelmoraScripts = { attach(module) { core = module; }, playScript, recording, shareLink, playFromAddress };
