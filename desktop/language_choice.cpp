@@ -59,6 +59,40 @@ std::vector<std::string> split(const std::string& list)
     return entries;
 }
 
+// Tries the entries in order, each from its most specific form down; true once one decided the
+// choice (a catalogue found, or the built-in texts for a C entry or Chinese).
+bool chooseAmong(const std::vector<std::string>& entries, const std::function<bool(const std::string&)>& hasCatalogue,
+                 LanguageChoice& choice)
+{
+    for (const std::string& entry : entries) {
+        if (isCLocale(entry))
+            return true;
+        const LocaleName parts = partsOf(entry);
+        std::vector<std::string> forms;
+        const std::string modifier = parts.modifier.empty() ? "" : "@" + parts.modifier;
+        const std::string territory = parts.territory.empty() ? "" : "_" + parts.territory;
+        if (!modifier.empty() && !territory.empty())
+            forms.push_back(parts.language + territory + modifier);
+        if (!modifier.empty())
+            forms.push_back(parts.language + modifier);
+        if (!territory.empty())
+            forms.push_back(parts.language + territory);
+        if (parts.language == "zh" && (parts.territory == "HK" || parts.territory == "MO"))
+            forms.push_back("zh_TW");
+        forms.push_back(parts.language);
+        for (const std::string& form : forms) {
+            if (hasCatalogue(form)) {
+                choice.catalogue = form;
+                return true;
+            }
+        }
+        // The built-in texts are the Simplified Chinese ones.
+        if (parts.language == "zh")
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 LocaleSettings processLocaleSettings()
@@ -126,33 +160,73 @@ LanguageChoice chooseCatalogue(const LocaleSettings& settings, const std::functi
     }
     if (entries.empty())
         entries.push_back(locale);
-    for (const std::string& entry : entries) {
-        if (isCLocale(entry))
-            return choice;
-        const LocaleName parts = partsOf(entry);
-        std::vector<std::string> forms;
-        const std::string modifier = parts.modifier.empty() ? "" : "@" + parts.modifier;
-        const std::string territory = parts.territory.empty() ? "" : "_" + parts.territory;
-        if (!modifier.empty() && !territory.empty())
-            forms.push_back(parts.language + territory + modifier);
-        if (!modifier.empty())
-            forms.push_back(parts.language + modifier);
-        if (!territory.empty())
-            forms.push_back(parts.language + territory);
-        if (parts.language == "zh" && (parts.territory == "HK" || parts.territory == "MO"))
-            forms.push_back("zh_TW");
-        forms.push_back(parts.language);
-        for (const std::string& form : forms) {
-            if (hasCatalogue(form)) {
-                choice.catalogue = form;
-                return choice;
-            }
-        }
-        // The built-in texts are the Simplified Chinese ones.
-        if (parts.language == "zh")
-            return choice;
-    }
+    if (chooseAmong(entries, hasCatalogue, choice))
+        return choice;
     if (!isCLocale(locale) && hasCatalogue("en"))
+        choice.catalogue = "en";
+    return choice;
+}
+
+namespace {
+
+// The locale name a browser's tag stands for: "pt-BR" pt_BR, "zh-Hant-HK" zh_TW, "zh-Hans" zh,
+// "en" en; "" for a tag that names no language.
+std::string localeNameOfTag(const std::string& tag)
+{
+    std::vector<std::string> parts;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i <= tag.size(); ++i) {
+        if (i == tag.size() || tag[i] == '-' || tag[i] == '_') {
+            parts.push_back(tag.substr(begin, i - begin));
+            begin = i + 1;
+        }
+    }
+    const auto letters = [](const std::string& part, std::size_t low, std::size_t high) {
+        if (part.size() < low || part.size() > high)
+            return false;
+        for (char c : part)
+            if (!isLetter(c))
+                return false;
+        return true;
+    };
+    if (parts.empty() || !letters(parts[0], 2, 3))
+        return {};
+    std::string language, script, region;
+    for (char c : parts[0])
+        language += char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        std::string part;
+        for (char c : parts[i])
+            part += char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (script.empty() && region.empty() && letters(part, 4, 4))
+            script = part;
+        else if (region.empty() && letters(part, 2, 2))
+            region = std::string{char(part[0] - 'a' + 'A'), char(part[1] - 'a' + 'A')};
+    }
+    if (language == "zh" && script == "hant")
+        return "zh_TW";
+    if (language == "zh" && script == "hans")
+        return "zh";
+    return region.empty() ? language : language + "_" + region;
+}
+
+} // namespace
+
+LanguageChoice chooseBrowserCatalogue(const std::vector<std::string>& tags,
+                                      const std::function<bool(const std::string&)>& hasCatalogue)
+{
+    LanguageChoice choice;
+    std::vector<std::string> entries;
+    for (const std::string& tag : tags) {
+        const std::string name = tag.size() <= 64 ? localeNameOfTag(tag) : std::string();
+        if (name.empty() || !isPlainLanguageName(name))
+            choice.ignored.push_back(tag);
+        else
+            entries.push_back(name);
+    }
+    if (chooseAmong(entries, hasCatalogue, choice))
+        return choice;
+    if (hasCatalogue("en"))
         choice.catalogue = "en";
     return choice;
 }

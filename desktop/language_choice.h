@@ -1,4 +1,4 @@
-// Which dialog catalogue the desktop reads, from the locale settings as gettext reads them.
+// Which dialog catalogue is read: the desktop's from the locale settings as gettext reads them, the page's from the browser's language tags by the same rules.
 #pragma once
 
 #include <functional>
@@ -33,3 +33,10 @@ struct LanguageChoice {
 // zh_MO read zh_TW. A locale without any catalogue reads English ("en") when that exists.
 // `hasCatalogue(name)` says whether the catalogue of a language folder exists.
 LanguageChoice chooseCatalogue(const LocaleSettings& settings, const std::function<bool(const std::string&)>& hasCatalogue);
+
+// The same choice for a browser's language tags (BCP 47, most wanted first: "pt-BR", "zh-Hant",
+// "de"): each tag read as the locale name it stands for (pt_BR; Chinese in the Traditional script
+// as zh_TW, in the Simplified one as zh) and tried as a LANGUAGE entry is; English when none has
+// a catalogue. Tags that are no language's are skipped (and listed in `ignored`).
+LanguageChoice chooseBrowserCatalogue(const std::vector<std::string>& tags,
+                                      const std::function<bool(const std::string&)>& hasCatalogue);

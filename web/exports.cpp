@@ -3,9 +3,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <set>
+#include <vector>
 #include <string>
 #include <string_view>
 
+#include "desktop/language_choice.h"
 #include "desktop/view/device_pixels.h"
 #include "desktop/view/picture_placement.h"
 #include "script/desktop_keys.h"
@@ -145,6 +148,35 @@ EMSCRIPTEN_KEEPALIVE const char* pelmora_recording()
     static std::string text;
     text = host ? host->recorder().script() : std::string();
     return text.c_str();
+}
+
+// The catalogue the page reads, by the desktop's rules: `text` (`length` bytes in the heap) is the
+// catalogues there are (one line, separated by spaces), then the browser's language tags, one a
+// line, most wanted first. "" for the built-in texts; a text over 64 KiB reads as no tags.
+EMSCRIPTEN_KEEPALIVE const char* pelmora_choose_language(const char* text, int length)
+{
+    static std::string chosen;
+    std::set<std::string> catalogues;
+    std::vector<std::string> tags;
+    const std::string_view all = text && length > 0 && length <= 65536 ? std::string_view(text, std::size_t(length)) : "";
+    std::size_t begin = 0;
+    for (bool first = true; begin <= all.size(); first = false) {
+        const std::size_t end = std::min(all.find('\n', begin), all.size());
+        const std::string_view line = all.substr(begin, end - begin);
+        if (first) {
+            for (std::size_t at = 0; at <= line.size();) {
+                const std::size_t space = std::min(line.find(' ', at), line.size());
+                if (space > at)
+                    catalogues.emplace(line.substr(at, space - at));
+                at = space + 1;
+            }
+        } else if (!line.empty()) {
+            tags.emplace_back(line);
+        }
+        begin = end + 1;
+    }
+    chosen = chooseBrowserCatalogue(tags, [&catalogues](const std::string& name) { return catalogues.count(name) != 0; }).catalogue;
+    return chosen.c_str();
 }
 
 // The picture pixel under page point (x, y) in CSS px, the picture's canvas at (left, top) showing

@@ -415,6 +415,21 @@ def wake_lock(browser, url):
 LANGUAGES = ["de", "fr", "es", "it", "pt-BR", "nl", "pl", "ru", "uk", "tr", "sv", "cs", "ja", "ko", "zh-TW", "zh", "en"]
 
 
+def language_table(browser, url):
+    """The table of browser tags the desktop's unit test reads gives the same catalogues in the page."""
+    import os
+    page = open_at(browser, url, "?test", 390, 844, 3)
+    table = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "i18n", "browser_languages.txt")
+    for line in open(table, encoding="utf-8").read().splitlines():
+        if not line or line.startswith("#"):
+            continue
+        tags, wanted = line.split("|")
+        got = page.evaluate(f"window.Pelmora.texts.catalogueFor(window.Module, {json.dumps([t for t in tags.split(',') if t])})")
+        if got != ("" if wanted == "-" else wanted):
+            raise Failure(f"the page chooses {got!r} for {tags!r}, the table {wanted!r}")
+    page.close()
+
+
 def label_sizes(browser, url):
     """In every language, on a small phone and a fold's cover, with More open and shut: every label
     at 11 CSS px or more, inside its key, and * and # named in words."""
@@ -444,5 +459,6 @@ def run_all(browser, url, replay, compare_last):
         long_key_names(browser, url)
         languages(browser, url)
         label_sizes(browser, url)
+        language_table(browser, url)
     except CdpError as e:
         raise Failure(str(e))

@@ -7,26 +7,6 @@
   // The page's texts by name, translated by the core (web/page_texts.cpp).
   let texts = {};
 
-  // The catalogues to try for one language tag, most specific first: "pt-BR" gives pt_BR, pt.
-  function candidates(tag) {
-    const parts = String(tag).replace(/_/g, "-").split("-");
-    const base = parts[0].toLowerCase();
-    if (!/^[a-z]{2,3}$/.test(base)) return [];
-    const region = parts.slice(1).find((p) => /^[A-Za-z]{2}$/.test(p));
-    const script = parts.slice(1).find((p) => /^[A-Za-z]{4}$/.test(p));
-    const list = [];
-    if (base === "zh") {
-      // Traditional Chinese where a catalogue exists; otherwise the built-in (Simplified) texts.
-      const traditional = (script && script.toLowerCase() === "hant") || (region && /^(tw|hk|mo)$/i.test(region));
-      if (traditional) list.push("zh_TW");
-      list.push("zh");
-      return list;
-    }
-    if (region) list.push(base + "_" + region.toUpperCase());
-    list.push(base);
-    return list;
-  }
-
   // The languages with a catalogue (po/LINGUAS, written into the page by the build).
   let available = null;
   async function catalogues() {
@@ -48,22 +28,34 @@
     }
   }
 
-  // The language shown: the first asked one with a catalogue, Chinese with the built-in texts,
+  // The catalogue the core chooses for these tags among those there are ("" for the built-in
+  // texts); English when the module's heap has no room.
+  async function catalogueFor(core, tags) {
+    const bytes = new TextEncoder().encode([[...(await catalogues())].join(" "), ...tags.map(String)].join("\n"));
+    const at = core._malloc(Math.max(1, bytes.length));
+    if (!at) return "en";
+    try {
+      core.HEAPU8.set(bytes, at);
+      return core.UTF8ToString(core._pelmora_choose_language(at, bytes.length));
+    } finally {
+      core._free(at);
+    }
+  }
+
+  // The language shown, chosen by the core by the desktop's rules from the asked tags and the
+  // catalogues there are: the first asked one with a catalogue, Chinese with the built-in texts,
   // else English. The test hook keeps the built-in texts unless asked, as pelmora-replay does
   // under the C locale. Returns { lang, bytes } (bytes null: no catalogue).
-  async function chooseLanguage(testMode) {
+  async function chooseLanguage(core, testMode) {
     const asked = params.get("lang");
     let tags;
     if (asked !== null) tags = [asked];
     else if (testMode) return { lang: "en", bytes: null, builtIn: true };
     else tags = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || "en"];
-    for (const tag of tags) {
-      for (const name of candidates(tag)) {
-        if (name === "zh") return { lang: "zh", bytes: null, builtIn: true };
-        const bytes = await fetchCatalogue(name);
-        if (bytes) return { lang: name.replace("_", "-"), bytes, builtIn: false };
-      }
-    }
+    const name = await catalogueFor(core, tags);
+    if (name === "") return { lang: "zh", bytes: null, builtIn: true };
+    const chosen = await fetchCatalogue(name);
+    if (chosen) return { lang: name.replace("_", "-"), bytes: chosen, builtIn: false };
     return { lang: "en", bytes: await fetchCatalogue("en"), builtIn: false };
   }
 
@@ -81,7 +73,7 @@
 
   // Gives the core the catalogue, reads every page text back translated and puts them on the page.
   async function load(core, testMode) {
-    const chosen = await chooseLanguage(testMode);
+    const chosen = await chooseLanguage(core, testMode);
     if (chosen.bytes) {
       const at = core._malloc(chosen.bytes.length);
       core.HEAPU8.set(chosen.bytes, at);
@@ -111,5 +103,5 @@
     if (text) clearing = setTimeout(() => { message.hidden = true; message.textContent = ""; }, 4000);
   }
 
-  Pelmora.texts = { load, t, status };
+  Pelmora.texts = { load, t, status, catalogueFor };
 })();

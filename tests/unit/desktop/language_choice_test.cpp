@@ -1,6 +1,7 @@
 // The catalogue the desktop reads for a table of locale settings, as gettext would choose, with English for the rest.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -103,4 +104,31 @@ TEST(LanguageChoice, PlainLanguageNames)
     for (const char* name : {"", "d", "deut", "../../x", "de/../fr", "de..x", "de_DE..UTF-8", "de_", "de_DE.", "de@",
                              "de_D", "de_DE.UTF-8/x", "de DE", "de\n", "C", "./de"})
         EXPECT_FALSE(isPlainLanguageName(name)) << name;
+}
+
+// The page's choice from a browser's tags: the table both the desktop's build and the page run.
+TEST(LanguageChoice, ReadsABrowsersTagsByTheSameRules)
+{
+    std::set<std::string> catalogues;
+    std::ifstream linguas(std::string(PELMORA_SOURCE_DIR) + "/po/LINGUAS");
+    for (std::string line; std::getline(linguas, line);)
+        if (!line.empty() && line[0] != '#')
+            catalogues.insert(line);
+    ASSERT_TRUE(catalogues.count("zh_TW") && catalogues.count("en"));
+    const auto has = [&catalogues](const std::string& name) { return catalogues.count(name) != 0; };
+    std::ifstream cases(std::string(PELMORA_SOURCE_DIR) + "/tests/i18n/browser_languages.txt");
+    ASSERT_TRUE(cases.is_open());
+    for (std::string line; std::getline(cases, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::string tagList = line.substr(0, line.find('|')), wanted = line.substr(line.find('|') + 1);
+        std::vector<std::string> tags;
+        for (std::size_t begin = 0; begin <= tagList.size();) {
+            const std::size_t end = std::min(tagList.find(',', begin), tagList.size());
+            if (end > begin)
+                tags.push_back(tagList.substr(begin, end - begin));
+            begin = end + 1;
+        }
+        EXPECT_EQ(chooseBrowserCatalogue(tags, has).catalogue, wanted == "-" ? "" : wanted) << line;
+    }
 }
