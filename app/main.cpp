@@ -100,7 +100,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", factorWarning.c_str());
         ::unsetenv("QT_SCALE_FACTOR");
     }
-    const TranslateFunction translation = bindDesktopCatalogues(argv[0]) ? desktopTranslation : nullptr;
+    DesktopCatalogue catalogue;
+    const TextCatalogue* translation = catalogue.bind(argv[0]) ? catalogue.texts() : nullptr;
     auto* app = new ZApplication(argc, argv);
     // What the toolkit left is an option neither it nor the program knows.
     if (argc > 1) {

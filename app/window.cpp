@@ -9,7 +9,7 @@
 
 #include "imageio/background.h"
 
-MyZKbMain::MyZKbMain(TranslateFunction translation)
+MyZKbMain::MyZKbMain(const TextCatalogue* translation) : translation_(translation)
 {
     setMainWidgetTitle(QString::fromUtf8("Pelmora"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -43,7 +43,7 @@ MyZKbMain::~MyZKbMain()
 void MyZKbMain::showDialog(const char* titleUtf8, const char* textUtf8, bool buttons)
 {
     dismissDialog();
-    dialog_ = new ZMessageDlg(QString::fromUtf8(titleUtf8), QString::fromUtf8(textUtf8), this);
+    dialog_ = new ZMessageDlg(QString::fromUtf8(titleUtf8), QString::fromUtf8(textUtf8), this, windowDialogTexts(translation_));
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
     dialog_->setKeyHandler([this](int qtKey) { forwardKey(qtKey); });
     dialog_->installEventFilter(this);

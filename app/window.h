@@ -24,7 +24,7 @@ class MyZKbMain : public ZKbMainWidget, private SessionHost {
     Q_OBJECT
 public:
     // `translation`: the dialogs' lookup handed to the shell (null: built-in texts).
-    explicit MyZKbMain(TranslateFunction translation = nullptr);
+    explicit MyZKbMain(const TextCatalogue* translation = nullptr);
     ~MyZKbMain() override;
 
     // Every event handed to the shell from now on goes to `recorder` too (pelmora --record).
@@ -77,6 +77,7 @@ private:
     // The window's device pixels: the picture shown, scaled, and the letterbox, copied to the
     // screen as they are.
     QImage view_;
+    const TextCatalogue* translation_; // the dialogs' language, for the window's own dialog texts too
     std::unique_ptr<Session> session_;
     QPointer<ZMessageDlg> dialog_; // the open dialog, at most one
     TouchGesture touch_;

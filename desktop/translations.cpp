@@ -23,9 +23,6 @@ namespace {
 // Our catalogues are a few kilobytes; anything far larger is not one of them.
 constexpr off_t MAX_CATALOGUE_BYTES = 4 << 20;
 
-std::string chosenFolder;
-MoCatalogue catalogue;
-
 bool isFolder(const std::string& path)
 {
     struct stat st {};
@@ -108,15 +105,10 @@ bool readCatalogueFile(const std::string& path, std::vector<uint8_t>& bytes, std
 
 } // namespace
 
-const char* desktopTranslation(const char* context, const char* msgid)
+bool DesktopCatalogue::read(const std::string& folder, const std::string& language, const std::string& programName)
 {
-    const char* found = catalogue.find(context, msgid);
-    return found ? found : msgid;
-}
-
-bool readDesktopCatalogue(const std::string& folder, const std::string& language, const std::string& programName)
-{
-    catalogue.load(nullptr, 0);
+    catalogue_.load(nullptr, 0);
+    loaded_ = false;
     if (language.empty())
         return false;
     const std::string path = cataloguePath(folder, language);
@@ -127,20 +119,22 @@ bool readDesktopCatalogue(const std::string& folder, const std::string& language
                      programName.c_str(), path.c_str(), why.c_str());
         return false;
     }
-    if (!catalogue.load(bytes.data(), bytes.size())) {
+    if (!catalogue_.load(bytes.data(), bytes.size())) {
         std::fprintf(stderr, "%s: the dialog catalogue %s is damaged; dialogs keep their built-in texts\n",
                      programName.c_str(), path.c_str());
         return false;
     }
+    loaded_ = true;
     return true;
 }
 
-bool bindDesktopCatalogues(const char* programPath)
+bool DesktopCatalogue::bind(const char* programPath)
 {
-    chosenFolder = findFolder(programPath);
+    folder_ = findFolder(programPath);
     const std::string name = programName(programPath);
-    const LanguageChoice choice = chooseCatalogue(processLocaleSettings(), [](const std::string& language) {
-        return !chosenFolder.empty() && isFile(cataloguePath(chosenFolder, language));
+    const std::string& folder = folder_;
+    const LanguageChoice choice = chooseCatalogue(processLocaleSettings(), [&folder](const std::string& language) {
+        return !folder.empty() && isFile(cataloguePath(folder, language));
     });
     // One line however many there are: the first three named, the rest counted.
     if (choice.ignored.size() == 1) {
@@ -156,10 +150,5 @@ bool bindDesktopCatalogues(const char* programPath)
         std::fprintf(stderr, "%s: the language settings %s%s are not language names; they are ignored\n", name.c_str(),
                      named.c_str(), more.c_str());
     }
-    return readDesktopCatalogue(chosenFolder, choice.catalogue, name);
-}
-
-const char* translationFolder()
-{
-    return chosenFolder.c_str();
+    return read(folder_, choice.catalogue, name);
 }

@@ -46,7 +46,7 @@ QPushButton* mouseButton(const QString& label, QWidget* parent)
 
 } // namespace
 
-ZMessageDlg::ZMessageDlg(const QString& title, const QString& text, QWidget* parent) : QDialog(parent)
+ZMessageDlg::ZMessageDlg(const QString& title, const QString& text, QWidget* parent, const WindowDialogTexts& texts) : QDialog(parent)
 {
     setModal(false);
     setWindowTitle(title);
@@ -63,7 +63,6 @@ ZMessageDlg::ZMessageDlg(const QString& title, const QString& text, QWidget* par
     auto* body = new QLabel(text, this);
     body->setWordWrap(true);
     body->setTextInteractionFlags(Qt::NoTextInteraction);
-    const WindowDialogTexts texts = windowDialogTexts();
     auto* hint = new QLabel(QString::fromUtf8(texts.keyLine), this);
     hint->setObjectName(QStringLiteral("keyLine"));
     hint->setWordWrap(true);

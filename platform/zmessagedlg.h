@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "desktop/window_dialog_texts.h"
+
 class QLabel;
 
 // Shown without a modal loop. Keys do not close it by themselves: each key press goes to the
@@ -14,7 +16,9 @@ class QLabel;
 class ZMessageDlg : public QDialog {
     Q_OBJECT
 public:
-    ZMessageDlg(const QString& title, const QString& text, QWidget* parent);
+    // `texts`: the key line and the buttons in the dialogs' language (the English built-in ones by default).
+    ZMessageDlg(const QString& title, const QString& text, QWidget* parent,
+                const WindowDialogTexts& texts = windowDialogTexts(nullptr));
     void setKeyHandler(std::function<void(int qtKey)> handler) { keyHandler_ = std::move(handler); }
     // While a recording plays, its own keys answer the dialog: the buttons do nothing then.
     void setButtonsEnabled(bool enabled);

@@ -3,12 +3,12 @@
 
 #include <utility>
 
-Session::Session(SessionHost& host, std::unique_ptr<Picture> background, TranslateFunction translation)
+Session::Session(SessionHost& host, std::unique_ptr<Picture> background, const TextCatalogue* translation)
     : host_(host), renderer_(std::move(background)), shell_(*this, translation), feed_(shell_, *this)
 {
 }
 
-Session::Session(SessionHost& host, const Picture& background, TranslateFunction translation)
+Session::Session(SessionHost& host, const Picture& background, const TextCatalogue* translation)
     : host_(host), renderer_(background), shell_(*this, translation), feed_(shell_, *this)
 {
 }

@@ -59,8 +59,8 @@ public:
 class Session : private ShellHost, private ScriptPlayer::Target {
 public:
     // `translation`: the dialogs' lookup (null: the built-in texts). Nothing is rendered until start.
-    Session(SessionHost& host, std::unique_ptr<Picture> background, TranslateFunction translation = nullptr);
-    Session(SessionHost& host, const Picture& background, TranslateFunction translation = nullptr);
+    Session(SessionHost& host, std::unique_ptr<Picture> background, const TextCatalogue* translation = nullptr);
+    Session(SessionHost& host, const Picture& background, const TextCatalogue* translation = nullptr);
     ~Session() override;
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

@@ -1,12 +1,14 @@
 // A compiled gettext catalogue (.mo) read from memory, for hosts without the C library's gettext.
 #pragma once
 
+#include "shell/translate.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
-class MoCatalogue {
+class MoCatalogue final : public TextCatalogue {
 public:
     // What one catalogue may hold; the project's own are a few kilobytes and under a hundred
     // entries, so these leave room for any real translation and keep a hostile file cheap.
@@ -22,7 +24,7 @@ public:
     // too much text.
     bool load(const uint8_t* bytes, std::size_t size);
     // The translation of msgid (in context, or none when null), or null when there is none.
-    const char* find(const char* context, const char* msgid) const;
+    const char* find(const char* context, const char* msgid) const override;
     std::size_t size() const { return entries_.size(); }
     // Why the last load failed, in a few words ("" after a good one), for the host's one line.
     const char* refusal() const { return refusal_; }

@@ -27,7 +27,7 @@ private:
     Shell& shell_;
 };
 
-Shell::Shell(ShellHost& host, TranslateFunction translation) : host_(host), translator_(translation)
+Shell::Shell(ShellHost& host, const TextCatalogue* translation) : host_(host), translator_(translation)
 {
     const std::span<const ScreenEntry> table = screenTable();
     screens_.reserve(table.size());

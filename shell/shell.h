@@ -12,7 +12,7 @@
 class Shell {
 public:
     // `translation`: the host's lookup of the dialogs' texts (null: the built-in texts).
-    explicit Shell(ShellHost& host, TranslateFunction translation = nullptr);
+    explicit Shell(ShellHost& host, const TextCatalogue* translation = nullptr);
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 

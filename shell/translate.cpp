@@ -52,9 +52,9 @@ char nextConversion(const char*& p)
 
 const char* Translator::textIn(const char* context, const char* msgid) const
 {
-    if (!lookup_ || !msgid)
+    if (!catalogue_ || !msgid)
         return msgid;
-    const char* found = lookup_(context, msgid);
+    const char* found = catalogue_->find(context, msgid);
     return found && *found ? found : msgid;
 }
 

@@ -1,11 +1,8 @@
 // The page's own texts (keys, buttons, messages, hints) as message ids, handed to the page translated, as JSON.
-#include <emscripten.h>
+#include "web/page_texts.h"
 
 #include <cstdio>
 #include <string>
-
-#include "shell/translate.h"
-#include "web/catalogue.h"
 
 namespace {
 
@@ -104,19 +101,16 @@ void appendJsonString(std::string& out, const char* text)
 
 } // namespace
 
-// Every page text as one JSON object {name: text}: translated through the installed catalogue, or
-// the built-in Chinese when `chinese` is set (the page's language is Chinese without a catalogue).
-extern "C" EMSCRIPTEN_KEEPALIVE const char* pelmora_page_texts(int chinese)
+std::string pageTextsJson(const Translator& translator, bool chinese)
 {
-    static std::string json;
-    json = "{";
+    std::string json = "{";
     for (const PageText& text : PAGE_TEXTS) {
         if (json.size() > 1)
             json += ',';
         appendJsonString(json, text.name);
         json += ':';
-        appendJsonString(json, chinese ? text.chinese : Translator(browserTranslation()).textIn(text.context, text.msgid));
+        appendJsonString(json, chinese ? text.chinese : translator.textIn(text.context, text.msgid));
     }
     json += '}';
-    return json.c_str();
+    return json;
 }

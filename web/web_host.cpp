@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "script/output_line.h"
-#include "web/catalogue.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ std::unique_ptr<Picture> blackBackground()
 
 } // namespace
 
-WebHost::WebHost() : session_(*this, blackBackground(), browserTranslation())
+WebHost::WebHost() : session_(*this, blackBackground(), &catalogue)
 {
     // The session so far, for the Share button (a played link's steps included).
     session_.recordTo(&recorder_);

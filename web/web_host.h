@@ -8,7 +8,9 @@
 
 #include "common/picture.h"
 #include "desktop/view/touch_gesture.h"
+#include "script/desktop_keys.h"
 #include "script/recorder.h"
+#include "shell/mo_catalogue.h"
 #include "script/session.h"
 
 class WebHost : private SessionHost {
@@ -33,6 +35,10 @@ public:
     bool testMode = false;
     // The finger on the picture, read as the window reads one (and swipes besides).
     TouchGesture touch;
+    // Where the page writes a key's name, in the module's heap (never on its small stack).
+    char keyName[DESKTOP_KEY_NAME_MAX_BYTES] = {};
+    // The text of the last call that answers one (a refusal, the recording), kept for the page to read.
+    std::string answer;
 
 private:
     // SessionHost
@@ -49,6 +55,13 @@ private:
     bool sameRow(const Picture& frame, int y) const;
 
     ReplayRecorder recorder_;
+
+public:
+    // The catalogue the page chose (pelmora_use_catalogue), for the dialogs and the page's texts;
+    // empty, and the built-in texts with it, until then or when refused.
+    MoCatalogue catalogue;
+
+private:
     Session session_;
     // The canvas's copy, and the rows where frames since it was taken may differ from it; it is
     // brought up to date only when the page draws, so a script played at once compares no rows.

@@ -64,7 +64,7 @@ protected:
     // The time dialog's text as the shell shows it with this catalogue.
     static std::string timeText(int hour, int minute, int second)
     {
-        return timeDialog(Translator(lookUp), hour, minute, second).text;
+        return timeDialog(LookupTranslator(lookUp), hour, minute, second).text;
     }
     // The translation, failing the test when there is none.
     std::string translated(const char* context, const char* msgid) const

@@ -39,9 +39,9 @@ struct Shown {
 };
 
 // Every dialog the shell shows, translated as the shell translates it; the time at its widest.
-std::vector<Shown> dialogs()
+std::vector<Shown> dialogs(const TextCatalogue* catalogue)
 {
-    const Translator translator(desktopTranslation);
+    const Translator translator(catalogue);
     std::vector<Shown> all;
     for (const DialogText& d : {KEY_HELP_DIALOG, PBOX_HINT_DIALOG, MINE_HINT_DIALOG, ABOUT_DIALOG})
         all.push_back({translator.text(d.title), translator.text(d.text)});
@@ -101,7 +101,8 @@ double contrast(const QColor& a, const QColor& b)
 // Outside the unnamed namespace: GCC 14 warns of a test class whose base is inside it.
 class WindowDialogLanguages : public ::testing::Test {
 protected:
-    void TearDown() override { readDesktopCatalogue("", "", "window_dialog_test"); }
+    // The catalogue the test reads (the window's would be its program's).
+    DesktopCatalogue catalogue;
 };
 
 TEST_F(WindowDialogLanguages, KeyLineAndButtonsFollowTheCatalogue)
@@ -119,10 +120,10 @@ TEST_F(WindowDialogLanguages, KeyLineAndButtonsFollowTheCatalogue)
              {"fr", "Entrée : OK    Échap : Annuler    F2 : quitter", "OK", "Annuler"},
              {"es", "Intro: Aceptar    Esc: Cancelar    F2: salir", "Aceptar", "Cancelar"},
          }) {
-        ASSERT_EQ(readDesktopCatalogue(PELMORA_TEST_LOCALE_DIR, c.language, "window_dialog_test"), *c.language != 0) << c.language;
-        const WindowDialogTexts texts = windowDialogTexts();
+        ASSERT_EQ(catalogue.read(PELMORA_TEST_LOCALE_DIR, c.language, "window_dialog_test"), *c.language != 0) << c.language;
+        const WindowDialogTexts texts = windowDialogTexts(catalogue.texts());
         EXPECT_STREQ(texts.keyLine, c.keyLine) << c.language;
-        ZMessageDlg dialog(QStringLiteral("t"), QStringLiteral("x"), nullptr);
+        ZMessageDlg dialog(QStringLiteral("t"), QStringLiteral("x"), nullptr, windowDialogTexts(catalogue.texts()));
         EXPECT_TRUE(showsLabel(dialog, c.keyLine)) << c.language;
         EXPECT_EQ(buttonLabels(dialog), (std::vector<std::string>{c.ok, c.cancel})) << c.language;
     }
@@ -131,9 +132,9 @@ TEST_F(WindowDialogLanguages, KeyLineAndButtonsFollowTheCatalogue)
 TEST_F(WindowDialogLanguages, EveryDialogFitsItsTextInEveryLanguage)
 {
     for (const std::string& language : languages()) {
-        readDesktopCatalogue(PELMORA_TEST_LOCALE_DIR, language, "window_dialog_test");
-        for (const Shown& d : dialogs()) {
-            ZMessageDlg dialog(QString::fromStdString(d.title), QString::fromStdString(d.text), nullptr);
+        catalogue.read(PELMORA_TEST_LOCALE_DIR, language, "window_dialog_test");
+        for (const Shown& d : dialogs(catalogue.texts())) {
+            ZMessageDlg dialog(QString::fromStdString(d.title), QString::fromStdString(d.text), nullptr, windowDialogTexts(catalogue.texts()));
             dialog.show();
             QApplication::processEvents();
             const std::string where = (language.empty() ? "built-in" : language) + ": " + d.title;
@@ -147,8 +148,8 @@ TEST_F(WindowDialogLanguages, EveryDialogFitsItsTextInEveryLanguage)
 // one of a disabled widget.
 TEST_F(WindowDialogLanguages, KeyLineHasTheContrastOfNormalText)
 {
-    const WindowDialogTexts texts = windowDialogTexts();
-    ZMessageDlg dialog(QStringLiteral("t"), QStringLiteral("x"), nullptr);
+    const WindowDialogTexts texts = windowDialogTexts(catalogue.texts());
+    ZMessageDlg dialog(QStringLiteral("t"), QStringLiteral("x"), nullptr, windowDialogTexts(catalogue.texts()));
     dialog.show();
     QApplication::processEvents();
     const QLabel* keyLine = nullptr;
@@ -179,9 +180,9 @@ TEST_F(WindowDialogLanguages, EveryDialogFitsInsideTheGameWindow)
         QApplication::processEvents();
         const QRect gameArea(game.mapToGlobal(QPoint(0, 0)), game.size());
         for (const std::string& language : languages()) {
-            readDesktopCatalogue(PELMORA_TEST_LOCALE_DIR, language, "window_dialog_test");
-            for (const Shown& d : dialogs()) {
-                ZMessageDlg dialog(QString::fromStdString(d.title), QString::fromStdString(d.text), &game);
+            catalogue.read(PELMORA_TEST_LOCALE_DIR, language, "window_dialog_test");
+            for (const Shown& d : dialogs(catalogue.texts())) {
+                ZMessageDlg dialog(QString::fromStdString(d.title), QString::fromStdString(d.text), &game, windowDialogTexts(catalogue.texts()));
                 dialog.show();
                 QApplication::processEvents();
                 const std::string where = std::to_string(window.width()) + "x" + std::to_string(window.height()) + " " +
@@ -211,7 +212,7 @@ TEST_F(WindowDialogLanguages, TooTallATextGetsASmallerFont)
         QStringList lines;
         for (int i = 0; i < c.lines; ++i)
             lines << QStringLiteral("line %1 of the text").arg(i);
-        ZMessageDlg dialog(QStringLiteral("Title"), lines.join(QLatin1Char('\n')), &game);
+        ZMessageDlg dialog(QStringLiteral("Title"), lines.join(QLatin1Char('\n')), &game, windowDialogTexts(catalogue.texts()));
         dialog.show();
         QApplication::processEvents();
         const std::string where = std::to_string(c.lines) + " lines";

@@ -1,5 +1,5 @@
 #!/bin/sh
-# The core libraries hold no writable global state: no object of theirs lies in a writable data
+# The core libraries (and the hosts' shared layers without a toolkit) hold no writable global state: no object of theirs lies in a writable data
 # section (.data, .bss, .tbss ...; relocated constants in .data.rel.ro are read-only after start).
 # The sanitizers' and the fuzzer's own data (__unnamed_N type descriptors, __sancov_*, __asan_*,
 # __ubsan_*, __odr_asan_*) are the instrumentation's, not the code's, and are left out.
@@ -10,7 +10,7 @@ found=$(for lib in "$@"; do
     '$0 ~ / O / && $0 ~ /[ \t]\.t?(data|bss)([ \t]|\.[^r])/ && $0 !~ /DW\.ref\./ && $NF !~ /^(__unnamed_|__sancov_|_*asan|__ubsan|__odr_asan)/ { print lib ": " $0 }'
 done)
 if [ -n "$found" ]; then
-  echo "writable global state in the core:" >&2
+  echo "writable global state in a core or shared library:" >&2
   echo "$found" >&2
   exit 1
 fi

@@ -56,7 +56,8 @@ int main(int argc, char** argv)
         return argc == 2 ? 0 : 2;
     }
     // Dialogs in the language of LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as in the window.
-    const TranslateFunction translation = bindDesktopCatalogues(argv[0]) ? desktopTranslation : nullptr;
+    DesktopCatalogue catalogue;
+    const TextCatalogue* translation = catalogue.bind(argv[0]) ? catalogue.texts() : nullptr;
     ScriptFile loaded = loadScriptFile(argv[1], true);
     const std::string source = std::strcmp(argv[1], "-") == 0 ? "standard input" : escapeOutputField(argv[1]);
     switch (loaded.outcome) {

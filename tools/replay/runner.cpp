@@ -7,7 +7,7 @@
 
 #include "script/output_line.h"
 
-ReplayRunner::ReplayRunner(const Picture& background, TranslateFunction translation)
+ReplayRunner::ReplayRunner(const Picture& background, const TextCatalogue* translation)
     : session_(*this, background, translation)
 {
     // The window draws the menu once when it is first shown.

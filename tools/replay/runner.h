@@ -15,7 +15,7 @@ public:
     using ShotSink = std::function<bool(const std::string& file, const Picture& frame, std::string& error)>;
 
     // `translation`: the dialogs' lookup handed to the shell (null: built-in texts).
-    explicit ReplayRunner(const Picture& background, TranslateFunction translation = nullptr);
+    explicit ReplayRunner(const Picture& background, const TextCatalogue* translation = nullptr);
     ~ReplayRunner() override;
 
     // Runs the steps all at once through the one player; returns the exit status: 0, or 1 when a

@@ -25,12 +25,12 @@
   // module's memory (remade when that memory grows), with no copy.
   let image = null;
   function present() {
-    window.Pelmora.input.wakeFor(running && core._pelmora_game_under_way() !== 0);
-    const rows = core._pelmora_frame_changed_rows();
+    window.Pelmora.input.wakeFor(running && core._pelmora_game_under_way(core.game) !== 0);
+    const rows = core._pelmora_frame_changed_rows(core.game);
     const top = rows >>> 16, bottom = rows & 0xffff;
     if (bottom <= top) return;
     if (!image || image.data.buffer !== core.HEAPU8.buffer)
-      image = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, core._pelmora_frame_rgba(), W * H * 4), W, H);
+      image = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, core._pelmora_frame_rgba(core.game), W * H * 4), W, H);
     context.putImageData(image, 0, 0, 0, top, W, bottom - top);
     window.Pelmora.view.update(top, bottom);
   }
@@ -84,7 +84,7 @@
   // with the one desktop key table, and a playing recording takes keys as its controls.
   function press(code) {
     if (!core || !running) return;
-    core._pelmora_key(code);
+    core._pelmora_key(core.game, code);
     present();
   }
   // A key's name into the module's heap, where the core reads it: its length in bytes, or -1 for
@@ -96,26 +96,26 @@
     if (text.length > capacity) return -1;
     const bytes = encoder.encode(text);
     if (bytes.length > capacity) return -1;
-    core.HEAPU8.set(bytes, core._pelmora_key_name_buffer());
+    core.HEAPU8.set(bytes, core._pelmora_key_name_buffer(core.game));
     return bytes.length;
   }
   function pressNamed(name, ctrl, shift, repeat) {
     if (!core || !running) return false;
     const length = writeKeyName(name);
     if (length < 0) return false;
-    const handsetKey = core._pelmora_desktop_key(length, ctrl ? 1 : 0, shift ? 1 : 0, repeat ? 1 : 0);
+    const handsetKey = core._pelmora_desktop_key(core.game, length, ctrl ? 1 : 0, shift ? 1 : 0, repeat ? 1 : 0);
     present();
     return handsetKey !== 0;
   }
 
   function tick() {
-    core._pelmora_tick();
+    core._pelmora_tick(core.game);
     present();
   }
 
   // The timer's period: the game's tick, or a period of a shared game being played.
   function period() {
-    core._pelmora_period();
+    core._pelmora_period(core.game);
     present();
   }
 
@@ -164,7 +164,7 @@
 
   function click(x, y, secondary) {
     if (!core || !running) return;
-    core._pelmora_click(x, y, secondary ? 1 : 0);
+    core._pelmora_click(core.game, x, y, secondary ? 1 : 0);
     present();
   }
 
@@ -180,7 +180,7 @@
     if (pressNamed(e.key, e.ctrlKey, e.shiftKey, e.repeat)) e.preventDefault();
   });
 
-  window.Pelmora.dialog.onAnswer((result) => { if (core) { core._pelmora_dialog_result(result); present(); } });
+  window.Pelmora.dialog.onAnswer((result) => { if (core) { core._pelmora_dialog_result(core.game, result); present(); } });
   document.getElementById("restart").addEventListener("click", () => window.pelmoraSession.startAgain());
   document.getElementById("resume").addEventListener("click", () => window.pelmoraSession.backToTheGame());
   document.getElementById("share").addEventListener("click", share);
@@ -188,7 +188,7 @@
   // with it (the game kept so far is saved as the page goes, and the link then plays instead).
   window.addEventListener("hashchange", () => { if (location.hash.startsWith("#play=")) location.reload(); });
   document.addEventListener("visibilitychange", () => {
-    if (document.hidden && core && running) { core._pelmora_focus_lost(); present(); }
+    if (document.hidden && core && running) { core._pelmora_focus_lost(core.game); present(); }
   });
 
   // The test hook: a script in pelmora-replay's language, played at once by the core's player
@@ -221,8 +221,8 @@
   async function ready() {
     core = window.Module;
     scripts.attach(core);
-    core._pelmora_start();
-    if (testMode) core._pelmora_set_test_mode(1);
+    core.game = core._pelmora_start();
+    if (testMode) core._pelmora_set_test_mode(core.game, 1);
     start();
     // A game kept over a reload, or a shared link's, may leave a dialog open: its texts come from
     // the catalogue, which then reaches the core first. Otherwise the first frame comes first.
@@ -243,10 +243,10 @@
     }
     present();
     // The test hook also plays a link's game by hand: n periods at once; true once it has ended.
-    const playPeriods = (n) => { const done = core._pelmora_play_periods(n) !== 0; present(); return done; };
+    const playPeriods = (n) => { const done = core._pelmora_play_periods(core.game, n) !== 0; present(); return done; };
     const keyCode = (name, ctrl, shift) => {
       const length = writeKeyName(name);
-      return length < 0 ? 0 : core._pelmora_desktop_key_code(length, ctrl ? 1 : 0, shift ? 1 : 0);
+      return length < 0 ? 0 : core._pelmora_desktop_key_code(core.game, length, ctrl ? 1 : 0, shift ? 1 : 0);
     };
     window.pelmora = { replay, press, tick: () => tick(), playPeriods, recording: scripts.recording,
                        shareLink: scripts.shareLink, keyCode, ready: true };

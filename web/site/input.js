@@ -106,28 +106,28 @@
       return;
     }
     // A second finger: a pinch, not a tap.
-    if (touch) { clearTimeout(touch.long); core()._pelmora_touch_cancel(); touch = null; return; }
-    core()._pelmora_touch_begin(...at(e));
+    if (touch) { clearTimeout(touch.long); core()._pelmora_touch_cancel(core().game); touch = null; return; }
+    core()._pelmora_touch_begin(core().game, ...at(e));
     touch = { id: e.pointerId, point: picturePoint(e),
               long: setTimeout(() => {
-                if (touch && core()._pelmora_touch_long_press()) { g.click(...touch.point, true); touch = null; }
+                if (touch && core()._pelmora_touch_long_press(core().game)) { g.click(...touch.point, true); touch = null; }
               }, core()._pelmora_touch_long_press_ms()) };
   });
   canvas.addEventListener("pointermove", (e) => {
-    if (touch && e.pointerId === touch.id) core()._pelmora_touch_move(...at(e));
+    if (touch && e.pointerId === touch.id) core()._pelmora_touch_move(core().game, ...at(e));
   });
   const SWIPES = [null, null, KEY.Left, KEY.Right, KEY.Up, KEY.Down];
   canvas.addEventListener("pointerup", (e) => {
     if (!touch || e.pointerId !== touch.id) return;
     clearTimeout(touch.long);
-    const released = core()._pelmora_touch_end(...at(e), Math.round(canvas.getBoundingClientRect().width));
+    const released = core()._pelmora_touch_end(core().game, ...at(e), Math.round(canvas.getBoundingClientRect().width));
     const g = game();
     if (released === 1) g.click(...touch.point, false);
     else if (SWIPES[released]) press(SWIPES[released]);
     touch = null;
   });
   canvas.addEventListener("pointercancel", () => {
-    if (touch) { clearTimeout(touch.long); core()._pelmora_touch_cancel(); }
+    if (touch) { clearTimeout(touch.long); core()._pelmora_touch_cancel(core().game); }
     touch = null;
   });
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());

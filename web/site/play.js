@@ -21,7 +21,7 @@
     if (!at) return { ok: false, error: "no memory for a script of " + bytes.length + " bytes" };
     try {
       core.HEAPU8.set(bytes, at);
-      const error = core.UTF8ToString(core._pelmora_play(at, bytes.length, resume ? 2 : paced ? 1 : 0));
+      const error = core.UTF8ToString(core._pelmora_play(core.game, at, bytes.length, resume ? 2 : paced ? 1 : 0));
       return error ? { ok: false, error } : { ok: true };
     } finally {
       core._free(at);
@@ -33,12 +33,12 @@
   function recording() {
     if (!core) return "";
     // Said once: the game goes on, but from here on it is kept nowhere.
-    if (!saidFull && core._pelmora_recording_full()) {
+    if (!saidFull && core._pelmora_recording_full(core.game)) {
       saidFull = true;
       console.warn("pelmora: this game's recording is full (a script holds at most 1 MiB or a million ticks); " +
                    "what follows is not kept over a reload or in a Share link");
     }
-    return core.UTF8ToString(core._pelmora_recording());
+    return core.UTF8ToString(core._pelmora_recording(core.game));
   }
 
   // Share links: the session's script, deflated (raw) and in base64url, after "#play=".

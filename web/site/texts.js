@@ -36,7 +36,7 @@
     if (!at) return "en";
     try {
       core.HEAPU8.set(bytes, at);
-      return core.UTF8ToString(core._pelmora_choose_language(at, bytes.length));
+      return core.UTF8ToString(core._pelmora_choose_language(core.game, at, bytes.length));
     } finally {
       core._free(at);
     }
@@ -77,10 +77,10 @@
     if (chosen.bytes) {
       const at = core._malloc(chosen.bytes.length);
       core.HEAPU8.set(chosen.bytes, at);
-      if (!core._pelmora_use_catalogue(at, chosen.bytes.length)) chosen.lang = "en";
+      if (!core._pelmora_use_catalogue(core.game, at, chosen.bytes.length)) chosen.lang = "en";
       core._free(at);
     }
-    texts = JSON.parse(core.UTF8ToString(core._pelmora_page_texts(chosen.lang === "zh" ? 1 : 0)));
+    texts = JSON.parse(core.UTF8ToString(core._pelmora_page_texts(core.game, chosen.lang === "zh" ? 1 : 0)));
     document.documentElement.lang = chosen.lang;
     apply();
     document.dispatchEvent(new Event("pelmora-texts"));

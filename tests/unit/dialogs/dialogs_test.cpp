@@ -139,7 +139,7 @@ const char* longBranchName(const char* context, const char* msgid)
 
 TEST(TimeDialogText, LongCatalogueWordsStayWholeCharacters)
 {
-    const Translator translator(longBranchName);
+    const LookupTranslator translator(longBranchName);
     const std::string whole = timeDialog(translator, 23, 0, 0).text;
     EXPECT_EQ(whole.size(), std::string("23: 0: 0 ").size() + 300 + std::string("(鼠)").size()) << whole;
     const std::string cut = timeDialog(translator, 1, 0, 0).text; // 3000 bytes of words

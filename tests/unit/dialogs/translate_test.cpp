@@ -74,23 +74,23 @@ constexpr char GOOD[] = "%2d:%02d:%02d  %s (%s)";
 TEST(TimeText, FollowsTheShellsTranslatorAndKeepsTheBuiltInFormatOverAWrongOne)
 {
     EXPECT_EQ(timeDialog(Translator{}, 9, 5, 7).text, " 9时 5分 7秒 巳(蛇)");
-    EXPECT_EQ(timeDialog(Translator{germanLookup}, 9, 5, 7).text, " 9:05:07  Si (Schlange)");
-    EXPECT_EQ(timeDialog(Translator{germanLookup}, 0, 0, 0).text, " 0:00:00  子 (鼠)")
+    EXPECT_EQ(timeDialog(LookupTranslator(germanLookup), 9, 5, 7).text, " 9:05:07  Si (Schlange)");
+    EXPECT_EQ(timeDialog(LookupTranslator(germanLookup), 0, 0, 0).text, " 0:00:00  子 (鼠)")
         << "names without a translation stay built in";
-    EXPECT_EQ(timeDialog(Translator{wrongFormatLookup}, 9, 5, 7).text, " 9时 5分 7秒 巳(蛇)");
+    EXPECT_EQ(timeDialog(LookupTranslator(wrongFormatLookup), 9, 5, 7).text, " 9时 5分 7秒 巳(蛇)");
     EXPECT_STREQ(Translator{}.text(KEY_HELP_DIALOG.title), "帮助信息");
-    EXPECT_STREQ(Translator{germanLookup}.text(KEY_HELP_DIALOG.title), "帮助信息") << "no translation: built in";
+    EXPECT_STREQ(LookupTranslator(germanLookup).text(KEY_HELP_DIALOG.title), "帮助信息") << "no translation: built in";
 }
 
 // A refused format leaves the whole time dialog built in, never "12时 0分 0秒 Wu(Pferd)".
 TEST(TimeText, ARefusedFormatFallsBackWhole)
 {
     for (TranslateFunction lookup : {refusedFormatLookup<WRONG_ARGUMENTS>, refusedFormatLookup<HUGE_WIDTH>}) {
-        const TimeDialog dialog = timeDialog(Translator{lookup}, 12, 0, 0);
+        const TimeDialog dialog = timeDialog(LookupTranslator(lookup), 12, 0, 0);
         EXPECT_STREQ(dialog.title, "当前时间:");
         EXPECT_EQ(dialog.text, "12时 0分 0秒 午(马)");
     }
-    const TimeDialog translated = timeDialog(Translator{refusedFormatLookup<GOOD>}, 12, 0, 0);
+    const TimeDialog translated = timeDialog(LookupTranslator(refusedFormatLookup<GOOD>), 12, 0, 0);
     EXPECT_STREQ(translated.title, "Aktuelle Zeit:");
     EXPECT_EQ(translated.text, "12:00:00  Wu (Pferd)");
 }
