@@ -52,7 +52,7 @@ void paint(const MainMenu& m, Painter& p)
     p.setPen(RGB_BLACK);
     for (int e = 1; e <= MENU_ENTRY_COUNT; ++e) {
         const bool selected = e == m.selectedEntry;
-        menuEntry(e).drawIcon(p, selected);
+        menuEntry(e).drawIcon(p, menuEntry(e).frameX, menuEntry(e).frameY, selected);
         label(p, menuEntry(e), selected);
     }
     creditLine(m, p);

@@ -6,13 +6,13 @@
 #include <cstddef>
 
 #include "common/painter.h"
-#include "menu/icons.h"
+#include "games/list.h"
 
 // One entry as the menu is told it: what the game is called, how its icon is drawn, and how far
 // right of its frame's left edge its name starts (names of different widths look centred).
 struct MenuRow {
     const char* label;
-    void (*drawIcon)(Painter& p, bool on);
+    void (*drawIcon)(Painter& p, int x, int y, bool on);
     int labelIndent;
 };
 
@@ -21,7 +21,7 @@ struct MenuEntry {
     int frameX, frameY; // the 50 x 50 frame around the icon
     int labelX, labelY; // the 70 x 22 box the name is written in, from its left edge
     const char* label;
-    void (*drawIcon)(Painter& p, bool on);
+    void (*drawIcon)(Painter& p, int x, int y, bool on);
 };
 
 constexpr int MENU_FRAME_SIZE = 50;
@@ -38,15 +38,11 @@ constexpr int MENU_LABEL_BELOW_FRAME = MENU_FRAME_SIZE;
 // The lowest a name's box may reach: the bottom edge of the menu's inner border.
 constexpr int MENU_LOWEST_Y = 296;
 
-// Entry e (1, 2 ...) at index e - 1; entry e starts screen e (shell/screen_table.h lists the
-// screens in this order and checks that each entry's name is its screen's).
-constexpr MenuRow MENU_ROWS[] = {
-    {"Block", blockIcon, 3},
-    {"Snake", snakeIcon, 2},
-    {"Color", colorIcon, 5},
-    {"PBox", pboxIcon, 5},
-    {"Mine", mineIcon, 5},
-};
+// Entry e (1, 2 ...) at index e - 1, one for each game in the order of the pelmora_game() lines;
+// entry e starts screen e (shell/screen_table.h lists the screens in the same order).
+#define PELMORA_MENU_ROW_OF(game) MenuRow{game::GAME.label, game::GAME.drawIcon, game::GAME.labelIndent},
+constexpr MenuRow MENU_ROWS[] = {PELMORA_FOR_EACH_GAME(PELMORA_MENU_ROW_OF)};
+#undef PELMORA_MENU_ROW_OF
 constexpr int MENU_ENTRY_COUNT = int(std::size(MENU_ROWS));
 
 // The row at index i, placed in its column and row.

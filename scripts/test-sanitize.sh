@@ -34,14 +34,16 @@ run_clang() {
   PELMORA_FUZZ_BUILD=$build PELMORA_FUZZ_REUSE=1 "$top/fuzz/run.sh" "${FUZZ_SECONDS:-15}"
 }
 
-# The gcc build compiles only what its tests need (no window, no fuzz targets).
-gcc_targets="unit_block unit_color unit_common unit_dialogs unit_mine unit_pbox unit_render unit_shell unit_snake replay_frames pelmora-replay soak"
+# The gcc build compiles only what its tests need (no window, no fuzz targets): the toolkit-free
+# test programs the build lists (every unit test folder, every game's included).
 run_gcc() {
   build=${PELMORA_ASAN_GCC_BUILD:-$top/build-asan-gcc}
   CC=gcc CXX=g++ cmake -S "$top" -B "$build" -G Ninja "$@" >/dev/null
+  gcc_targets=$(cat "$build/toolkit-free-tests.txt")
+  units=$(grep '^unit_' "$build/toolkit-free-tests.txt" | paste -sd'|' -)
   # shellcheck disable=SC2086
   cmake --build "$build" --target $gcc_targets
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" -R '^(unit_(block|color|common|dialogs|mine|pbox|render|shell|snake)|comma_locale_setup|replay_frames|replay_cli|soak)$'
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" -R "^($units|comma_locale_setup|replay_frames|replay_cli|soak)\$"
 }
 
 for compiler in ${PELMORA_SANITIZE_COMPILERS:-clang gcc}; do

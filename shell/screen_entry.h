@@ -8,23 +8,11 @@
 #include <string>
 
 #include "common/command_sink.h"
+#include "common/game_description.h"
 #include "common/painter.h"
 #include "common/random.h"
 #include "common/screen.h"
 #include "shell/dialogs.h"
-
-// What losing the keyboard does to a screen.
-enum class FocusLoss {
-    Nothing,
-    Pause, // a running game is paused through its own select command
-};
-
-// Whether the screen keeps a move history and so takes the undo and redo keys; on every other
-// screen they are keys without a command.
-enum class HistoryKeys {
-    Ignored,
-    Taken,
-};
 
 // Everything the shell needs of one screen. The record is passed as void*: the entry's own
 // functions are the only ones that cast it back, to the type the entry was built for. Every

@@ -1,25 +1,13 @@
 // The one list of screens, with each entry's record type kept for code that visits every screen.
-// Adding a game: its folder under games/ (one pelmora_game() call in the top CMakeLists.txt), one
-// entry here and its row in the menu (MENU_ROWS, menu/layout.h); shell/screens.cpp checks that
-// the three agree.
+// The menu first, then every game the pelmora_game() lines list (games/<folder>/game.h describes
+// each); shell/screens.cpp checks that the menu's rows agree.
 #pragma once
 
 #include <cstdint>
 #include <tuple>
 #include <type_traits>
 
-#include "games/block/block.h"
-#include "games/block/invariants.h"
-#include "games/color/color.h"
-#include "games/color/invariants.h"
-#include "games/mine/hint.h"
-#include "games/mine/invariants.h"
-#include "games/mine/mine.h"
-#include "games/pbox/hint.h"
-#include "games/pbox/invariants.h"
-#include "games/pbox/pbox.h"
-#include "games/snake/invariants.h"
-#include "games/snake/snake.h"
+#include "games/list.h"
 #include "menu/invariants.h"
 #include "menu/menu.h"
 #include "shell/dialogs.h"
@@ -49,13 +37,12 @@ template <class... Typed> constexpr std::tuple<Typed...> numberedScreens(Typed..
 
 // The menu first, then the games in the menu's order (MENU_ROWS, menu/layout.h): menu entry e
 // starts screen e. A screen's ScreenId is its place here.
-inline constexpr auto SCREEN_TABLE = numberedScreens(
-    typedScreenEntry<MainMenu, FocusLoss::Nothing>("menu", KEY_HELP_DIALOG),
-    typedScreenEntry<BlockGame, FocusLoss::Pause>("block", KEY_HELP_DIALOG),
-    typedScreenEntry<SnakeGame, FocusLoss::Pause>("snake", KEY_HELP_DIALOG),
-    typedScreenEntry<ColorScreen, FocusLoss::Nothing>("color", KEY_HELP_DIALOG),
-    typedScreenEntry<PBoxGame, FocusLoss::Nothing>("pbox", PBOX_HINT_DIALOG, HistoryKeys::Taken),
-    typedScreenEntry<MineGame, FocusLoss::Nothing>("mine", MINE_HINT_DIALOG));
+#define PELMORA_SCREEN_OF(game)                                                                                    \
+    , typedScreenEntry<game::Record, game::GAME.focusLoss>(                                                        \
+          game::GAME.name, game::GAME.hint ? *game::GAME.hint : KEY_HELP_DIALOG, game::GAME.history)
+inline constexpr auto SCREEN_TABLE = numberedScreens(typedScreenEntry<MainMenu, FocusLoss::Nothing>("menu", KEY_HELP_DIALOG)
+                                                         PELMORA_FOR_EACH_GAME(PELMORA_SCREEN_OF));
+#undef PELMORA_SCREEN_OF
 
 // Calls visit(typedEntry) for every screen in ScreenId order; typedEntry's Record is its record type.
 template <class Visit> constexpr void forEachScreen(Visit&& visit)

@@ -145,7 +145,10 @@ TEST(MenuPaint, GridIconsAndLabelsWithGreenHighlight)
     for (const auto& t : p.of(PaintOp::Text))
         if (t.w == 70)
             labels.push_back(t.text + (t.colour == RGB_GREEN ? "*" : ""));
-    EXPECT_EQ(labels, (std::vector<std::string>{"Block", "Snake*", "Color", "PBox", "Mine"}));
+    // Every entry's label once, in the table's order (a game added later follows these five).
+    ASSERT_EQ(int(labels.size()), MENU_ENTRY_COUNT);
+    EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + 5),
+              (std::vector<std::string>{"Block", "Snake*", "Color", "PBox", "Mine"}));
     // Snake icon lit: three light orange body squares and a red food.
     int orange = 0, red = 0;
     for (const auto& f : p.of(PaintOp::Fill)) {
@@ -154,7 +157,7 @@ TEST(MenuPaint, GridIconsAndLabelsWithGreenHighlight)
     }
     EXPECT_EQ(orange, 3);
     EXPECT_EQ(red, 1);
-    EXPECT_EQ(p.texts().size(), 7u); // five labels and the two "%2d" ones of the Mine icon
+    EXPECT_EQ(int(p.texts().size()), MENU_ENTRY_COUNT + 2); // the labels and the two "%2d" ones of the Mine icon
 }
 
 TEST(MenuPaint, MessageHidesGridAndCreditCycles)

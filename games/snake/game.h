@@ -1,0 +1,13 @@
+// Snake as the menu and the shell know it: its record, its menu entry and how it takes the keys around it.
+#pragma once
+
+#include "common/game_description.h"
+#include "games/snake/snake.h"
+#include "games/snake/invariants.h"
+
+namespace snake {
+// Its menu icon, in the 50 x 50 frame whose top-left corner is (x, y): lit or white.
+void drawIcon(Painter& p, int x, int y, bool on);
+using Record = SnakeGame;
+inline constexpr GameDescription GAME = {"snake", "Snake", drawIcon, 2, FocusLoss::Pause, nullptr, HistoryKeys::Ignored};
+} // namespace snake
