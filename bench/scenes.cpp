@@ -6,6 +6,9 @@
 #include "games/mine/board.h"
 #include "games/snake/body.h"
 
+using namespace mine;
+using namespace snake;
+
 namespace {
 
 void press(Scene& s, int key)

@@ -11,6 +11,8 @@
 #include "render/frame.h"
 #include "shell/shell.h"
 
+using namespace block;
+
 // Draws the scene's showing screen into its renderer's frame, as a repaint does.
 struct Scene;
 void renderScene(Scene& scene);

@@ -64,11 +64,11 @@ static_assert(menuEntryStartsItsScreen(),
 
 static_assert(screenIdOf<MainMenu>() == SCREEN_MENU,
               "the menu is the first screen of SCREEN_TABLE: the shell starts on it and returns to it");
-static_assert(screenIdOf<BlockGame>() == SCREEN_BLOCK, "SCREEN_BLOCK (common/screen.h) names Block's place");
-static_assert(screenIdOf<SnakeGame>() == SCREEN_SNAKE, "SCREEN_SNAKE (common/screen.h) names Snake's place");
-static_assert(screenIdOf<ColorScreen>() == SCREEN_COLOR, "SCREEN_COLOR (common/screen.h) names Color's place");
-static_assert(screenIdOf<PBoxGame>() == SCREEN_PBOX, "SCREEN_PBOX (common/screen.h) names PBox's place");
-static_assert(screenIdOf<MineGame>() == SCREEN_MINE, "SCREEN_MINE (common/screen.h) names Mine's place");
+static_assert(screenIdOf<block::Record>() == SCREEN_BLOCK, "SCREEN_BLOCK (common/screen.h) names Block's place");
+static_assert(screenIdOf<snake::Record>() == SCREEN_SNAKE, "SCREEN_SNAKE (common/screen.h) names Snake's place");
+static_assert(screenIdOf<color::Record>() == SCREEN_COLOR, "SCREEN_COLOR (common/screen.h) names Color's place");
+static_assert(screenIdOf<pbox::Record>() == SCREEN_PBOX, "SCREEN_PBOX (common/screen.h) names PBox's place");
+static_assert(screenIdOf<mine::Record>() == SCREEN_MINE, "SCREEN_MINE (common/screen.h) names Mine's place");
 
 #ifdef PELMORA_GAME_FOLDERS
 // The folders of the pelmora_game() calls, separated by commas: one for each game of the table,

@@ -4,6 +4,8 @@
 #include "common/screen.h"
 #include "games/block/piece.h"
 
+namespace block {
+
 // Points per level: the level rises each time the score reaches level x 5000.
 constexpr int32_t POINTS_PER_LEVEL = 5000;
 constexpr int32_t BLOCK_FIRST_LEVEL = 1;
@@ -42,3 +44,5 @@ void gravityStep(BlockGame& game, Random& random);
 
 // Points for removing 1 to 4 rows in one lock (0 for any other count).
 int32_t pointsForRows(int rows);
+
+} // namespace block

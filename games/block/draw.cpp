@@ -5,6 +5,8 @@
 #include "common/format.h"
 #include "games/block/block.h"
 
+namespace block {
+
 namespace {
 
 constexpr int BLOCK_WIDTH = 13;
@@ -98,3 +100,5 @@ void paint(const BlockGame& game, Painter& painter, Random& random)
 
     drawStatusOverlay(painter, game.state, BLOCK_BANNER_ANCHORS, random);
 }
+
+} // namespace block

@@ -1,6 +1,8 @@
 // Range checks of a Block record: fields, pieces against the shape table, the well's cells.
 #include "games/block/invariants.h"
 
+namespace block {
+
 namespace {
 
 bool isFlag(int32_t v) { return v == 0 || v == 1; }
@@ -75,3 +77,5 @@ std::string invariantViolation(const BlockGame& game)
         }
     return "";
 }
+
+} // namespace block

@@ -5,5 +5,9 @@
 
 #include "games/block/block.h"
 
+namespace block {
+
 // "" when every field is within its documented range, otherwise a short reason.
 std::string invariantViolation(const BlockGame& game);
+
+} // namespace block

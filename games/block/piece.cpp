@@ -1,6 +1,8 @@
 // The shape table and the piece operations: fill, copy, collision test, rotation and moves.
 #include "games/block/piece.h"
 
+namespace block {
+
 // Each pattern turns in place inside its box; shapes 0 and 1 turn clockwise with the
 // index, shape 6 (the mirror of shape 0) counter-clockwise, 3, 4 and 5 alternate.
 const int32_t blockShapes[SHAPE_COUNT][ROTATION_COUNT][BOX_SIZE][BOX_SIZE] = {
@@ -168,3 +170,5 @@ void movePiece(BlockPiece& piece, const BlockWell& well, BlockMove code)
         break;
     }
 }
+
+} // namespace block

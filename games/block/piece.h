@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace block {
+
 constexpr int WELL_COLUMNS = 12;
 constexpr int WELL_ROWS = 20;
 constexpr int SHAPE_COUNT = 7;
@@ -66,3 +68,5 @@ void rotatePiece(BlockPiece& piece, const BlockWell& well);
 // Refreshes landed and the three blocked flags for the current position, then moves the
 // piece one row down (or sets landed), one column left or right, or not at all.
 void movePiece(BlockPiece& piece, const BlockWell& well, BlockMove code);
+
+} // namespace block

@@ -5,6 +5,8 @@
 #include "common/shared_rules.h"
 #include "games/block/block.h"
 
+namespace block {
+
 int32_t pointsForRows(int rows)
 {
     switch (rows) {
@@ -193,3 +195,5 @@ void handleCommand(BlockGame& game, Command command, Random& random)
         movePiece(game.current, game.well, game.moveCode);
     game.needsRepaint = true;
 }
+
+} // namespace block

@@ -6,6 +6,8 @@
 #include "common/painter.h"
 #include "common/screen.h"
 
+namespace color {
+
 // Speeds in timer ticks per colour, slowest last; the slowest shows a steady white screen.
 constexpr int32_t COLOR_SPEEDS[] = {5, 10, 20, 30, 50, 100};
 constexpr int32_t COLOR_DEFAULT_SPEED = 10;
@@ -39,3 +41,5 @@ void skipTicks(ColorScreen& screen, uint64_t n, Random& random);
 
 // Moves the speed one place in the cyclic speed order and shows the message afresh.
 void cycleSpeed(ColorScreen& screen, SpeedDirection direction);
+
+} // namespace color

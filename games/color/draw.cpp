@@ -2,6 +2,8 @@
 #include "common/format.h"
 #include "games/color/color.h"
 
+namespace color {
+
 namespace {
 
 constexpr int messageX = 65;
@@ -30,3 +32,5 @@ void paint(const ColorScreen& screen, Painter& painter)
         painter.drawText(messageX, messageY, messageW, messageH, message.view());
     }
 }
+
+} // namespace color

@@ -1,6 +1,8 @@
 // Range checks of the Color screen record.
 #include "games/color/invariants.h"
 
+namespace color {
+
 namespace {
 
 bool isKnownSpeed(int32_t speed)
@@ -31,3 +33,5 @@ std::string invariantViolation(const ColorScreen& screen)
         return "colour component 255 never comes from a random change";
     return "";
 }
+
+} // namespace color

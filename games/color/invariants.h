@@ -5,5 +5,9 @@
 
 #include "games/color/color.h"
 
+namespace color {
+
 // "" when every field of a reset screen is within its range, else a short reason.
 std::string invariantViolation(const ColorScreen& screen);
+
+} // namespace color

@@ -5,6 +5,8 @@
 #include "common/random.h"
 #include "games/color/color.h"
 
+namespace color {
+
 namespace {
 
 constexpr int speedCount = int(sizeof COLOR_SPEEDS / sizeof COLOR_SPEEDS[0]);
@@ -108,3 +110,5 @@ void skipTicks(ColorScreen& screen, uint64_t n, Random& random)
         }
     }
 }
+
+} // namespace color

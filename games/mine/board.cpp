@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+namespace mine {
+
 void setUpBoard(MineGame& game, int32_t n, Random& random)
 {
     if (n == 2) {
@@ -84,3 +86,5 @@ void revealAround(MineGame& game, int32_t column, int32_t row)
             }
     }
 }
+
+} // namespace mine

@@ -3,6 +3,8 @@
 
 #include "games/mine/mine.h"
 
+namespace mine {
+
 // Sets size, mine count and level for level n (2 gives 14 x 14, anything else 9 x 9),
 // clears marks, homes the cursor and deals a fresh board. Leaves `state` alone.
 void setUpBoard(MineGame& game, int32_t n, Random& random);
@@ -23,3 +25,5 @@ inline bool onBoard(const MineGame& game, int32_t column, int32_t row)
 {
     return column >= 0 && row >= 0 && column < game.boardSize && row < game.boardSize;
 }
+
+} // namespace mine

@@ -5,6 +5,8 @@
 #include "common/format.h"
 #include "games/mine/mine.h"
 
+namespace mine {
+
 namespace {
 
 constexpr int CELL_PITCH = MINE_CELL_PITCH;
@@ -91,3 +93,5 @@ void paint(const MineGame& game, Painter& painter, Random& random)
 
     drawStatusOverlay(painter, game.state, MINE_BANNER_ANCHORS, random);
 }
+
+} // namespace mine

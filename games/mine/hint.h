@@ -3,8 +3,12 @@
 
 #include "common/dialog_text.h"
 
+namespace mine {
+
 inline constexpr DialogText MINE_HINT_DIALOG = {
     N_("提示"),
     // TRANSLATORS: Mine hint.
     N_("退格键(删除键):标记为有雷"),
 };
+
+} // namespace mine

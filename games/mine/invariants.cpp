@@ -3,6 +3,8 @@
 
 #include "games/mine/board.h"
 
+namespace mine {
+
 namespace {
 
 bool validState(GameState s)
@@ -68,3 +70,5 @@ std::string invariantViolation(const MineGame& game)
         return "mines on the board differ from mineCount";
     return "";
 }
+
+} // namespace mine

@@ -5,5 +5,9 @@
 
 #include "games/mine/mine.h"
 
+namespace mine {
+
 // "" when every field of a reset record is within its range, otherwise a short reason.
 std::string invariantViolation(const MineGame& game);
+
+} // namespace mine

@@ -6,6 +6,8 @@
 #include "common/command_sink.h"
 #include "common/screen.h"
 
+namespace mine {
+
 // Room of the two grids; only columns and rows 0..boardSize-1 are used.
 constexpr int MINE_GRID_SIZE = 16;
 
@@ -65,3 +67,5 @@ constexpr int mineBoardTop(int32_t boardSize) { return (PICTURE_HEIGHT - MINE_CE
 uint64_t quietTicks(const MineGame& game);
 // The same as n ticks, in a few, for n no more than quietTicks.
 void skipTicks(MineGame& game, uint64_t n);
+
+} // namespace mine

@@ -1,6 +1,8 @@
 // Mine clicks: the cell under the pointer reached by arrow commands, then opened or marked.
 #include "games/mine/mine.h"
 
+namespace mine {
+
 namespace {
 
 // The board cell under picture pixel (x, y); false off the board.
@@ -38,3 +40,5 @@ void pointerCommands(const MineGame& game, int x, int y, bool secondary, Command
     repeat(sink, down > 0 ? CMD_DOWN : CMD_UP, down > 0 ? down : -down);
     sink.add(secondary ? CMD_BACK : CMD_SELECT);
 }
+
+} // namespace mine

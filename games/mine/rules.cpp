@@ -3,6 +3,8 @@
 #include "games/mine/board.h"
 #include "games/mine/mine.h"
 
+namespace mine {
+
 namespace {
 
 bool isCursorOrMark(Command command)
@@ -146,3 +148,5 @@ void skipTicks(MineGame& game, uint64_t n)
     if (skipCountedTicks(game.tickCount, game.level, n))
         game.needsRepaint = true;
 }
+
+} // namespace mine

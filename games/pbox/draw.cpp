@@ -2,6 +2,8 @@
 #include "common/format.h"
 #include "games/pbox/pbox.h"
 
+namespace pbox {
+
 namespace {
 
 // Two rings, 13 and 9 across, centred in the cell: a box on its target, or the player.
@@ -61,3 +63,5 @@ void paint(const PBoxGame& game, Painter& painter, Random& random)
 
     drawStatusOverlay(painter, game.state, PBOX_BANNER_ANCHORS, random);
 }
+
+} // namespace pbox

@@ -3,6 +3,8 @@
 
 #include "common/dialog_text.h"
 
+namespace pbox {
+
 inline constexpr DialogText PBOX_HINT_DIALOG = {
     // TRANSLATORS: Title of a game's hint dialog (the * key in PBox and Mine).
     N_("提示"),
@@ -10,3 +12,5 @@ inline constexpr DialogText PBOX_HINT_DIALOG = {
     // (U or Ctrl+Z, Y or Ctrl+Y).
     N_("退格键(删除键):重玩本关\nU/Ctrl+Z:撤销 Y/Ctrl+Y:重做"),
 };
+
+} // namespace pbox

@@ -1,6 +1,8 @@
 // The PBox move history's ring: recording, taking back and making again.
 #include "games/pbox/history.h"
 
+namespace pbox {
+
 namespace {
 
 static_assert((PBOX_HISTORY_CAPACITY & (PBOX_HISTORY_CAPACITY - 1)) == 0, "the ring wraps by masking");
@@ -54,3 +56,5 @@ PBoxStep keptStep(const PBoxHistory& h, int32_t i)
 {
     return h.steps[slot(h, i)];
 }
+
+} // namespace pbox

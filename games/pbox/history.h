@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace pbox {
+
 // Steps kept; past it the oldest is dropped. The ring is part of the record: nothing is allocated.
 constexpr int32_t PBOX_HISTORY_CAPACITY = 65536;
 
@@ -29,3 +31,5 @@ bool takeBackStep(PBoxHistory& history, PBoxStep& step);
 bool makeStepAgain(PBoxHistory& history, PBoxStep& step);
 // The i-th kept step from the oldest, 0 <= i < undoable + redoable.
 PBoxStep keptStep(const PBoxHistory& history, int32_t i);
+
+} // namespace pbox

@@ -1,6 +1,8 @@
 // The PBox record's ranges: state, level, toggle, ticks, player on a walkable cell, board of its level, move history.
 #include "games/pbox/invariants.h"
 
+namespace pbox {
+
 namespace {
 
 bool isTargetCell(PBoxCell c) { return c == CELL_TARGET || c == CELL_BOX_ON_TARGET; }
@@ -81,3 +83,5 @@ std::string invariantViolation(const PBoxGame& game)
         return "level-up with a box off its target";
     return historyViolation(game);
 }
+
+} // namespace pbox

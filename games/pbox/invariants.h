@@ -5,5 +5,9 @@
 
 #include "games/pbox/pbox.h"
 
+namespace pbox {
+
 // "" when the record is sound, otherwise a short reason.
 std::string invariantViolation(const PBoxGame& game);
+
+} // namespace pbox

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string_view>
 
+namespace pbox {
+
 namespace {
 
 // Letters: '-' outside, '#' wall, '.' floor, 'B' box, 'X' box on target, 'T' target,
@@ -184,3 +186,5 @@ const PBoxLevel& pboxLevel(int32_t n)
         return pboxLevels[0];
     return pboxLevels[n];
 }
+
+} // namespace pbox

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace pbox {
+
 constexpr int PBOX_SIZE = 15;
 constexpr int PBOX_LEVEL_COUNT = 11;
 
@@ -27,3 +29,5 @@ extern const PBoxLevel pboxLevels[PBOX_LEVEL_COUNT + 1];
 
 // Read-only access to level n (1 to 11); any other number gives the empty entry 0.
 const PBoxLevel& pboxLevel(int32_t n);
+
+} // namespace pbox

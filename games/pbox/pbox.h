@@ -6,6 +6,8 @@
 #include "games/pbox/history.h"
 #include "games/pbox/levels.h"
 
+namespace pbox {
+
 struct PBoxGame {
     int32_t level;        // 1 to 11
     int32_t pauseToggle;  // what the next CMD_SELECT does: 0 runs, 1 pauses; kept by reset
@@ -68,3 +70,5 @@ PBoxCell cellAt(const PBoxGame& game, int32_t column, int32_t row);
 bool allBoxesPlaced(const PBoxGame& game);
 // Draws one cell kind (1 to 5, or DRAW_PLAYER) in the 15 x 15 square whose top-left corner is (x, y).
 void drawCell(Painter& painter, int x, int y, int32_t kind);
+
+} // namespace pbox

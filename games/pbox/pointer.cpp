@@ -1,6 +1,8 @@
 // PBox clicks: the cell under the pointer turned into arrow commands (a shortest walk, or one push).
 #include "games/pbox/pbox.h"
 
+namespace pbox {
+
 namespace {
 
 constexpr int CELLS = PBOX_SIZE * PBOX_SIZE;
@@ -91,3 +93,5 @@ void pointerCommands(const PBoxGame& game, int x, int y, bool, CommandSink& sink
         }
     }
 }
+
+} // namespace pbox

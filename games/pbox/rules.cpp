@@ -4,6 +4,8 @@
 #include "common/shared_rules.h"
 #include "games/pbox/pbox.h"
 
+namespace pbox {
+
 namespace {
 
 struct Step {
@@ -204,3 +206,5 @@ void skipTicks(PBoxGame& game, uint64_t n)
     if (skipCountedTicks(game.tickCount, game.level, n))
         game.needsRepaint = true;
 }
+
+} // namespace pbox

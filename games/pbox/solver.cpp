@@ -10,6 +10,8 @@
 #include "games/pbox/solver_nodes.h"
 #include "games/pbox/solver_room.h"
 
+namespace pbox {
+
 namespace pbox_solver {
 namespace {
 
@@ -308,3 +310,5 @@ bool pboxHasGoalRoom(const PBoxCell (&cells)[PBOX_SIZE][PBOX_SIZE], int32_t play
 {
     return pbox_solver::findGoalRoom(pbox_solver::buildGraph(cells, playerColumn, playerRow)).found;
 }
+
+} // namespace pbox

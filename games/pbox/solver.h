@@ -7,6 +7,8 @@
 
 #include "games/pbox/levels.h"
 
+namespace pbox {
+
 // What a shortest solution minimises: every step, or the pushes alone (with any walking between).
 enum class PBoxMetric { Moves, Pushes };
 
@@ -43,3 +45,5 @@ PBoxSolution solvePBoxLevel(int32_t n, const PBoxSolveOptions& options = {});
 // True when every target lies in one box-free room behind a single door that can be filled in
 // some order (what PBoxSolveOptions::fillGoalRoomInOrder relies on).
 bool pboxHasGoalRoom(const PBoxCell (&cells)[PBOX_SIZE][PBOX_SIZE], int32_t playerColumn, int32_t playerRow);
+
+} // namespace pbox

@@ -1,6 +1,8 @@
 // Recursive freeze test over the box set; a box under test counts as a wall to its neighbours.
 #include "games/pbox/solver_deadlock.h"
 
+namespace pbox {
+
 namespace pbox_solver {
 namespace {
 
@@ -65,3 +67,5 @@ bool freezeDeadlock(const Graph& g, const CellSet& boxes, int cell)
 }
 
 } // namespace pbox_solver
+
+} // namespace pbox

@@ -3,6 +3,8 @@
 
 #include "games/pbox/solver_graph.h"
 
+namespace pbox {
+
 namespace pbox_solver {
 
 // True when the box on `cell` is frozen (blocked along both axes by walls, squares a box must
@@ -10,3 +12,5 @@ namespace pbox_solver {
 bool freezeDeadlock(const Graph& g, const CellSet& boxes, int cell);
 
 } // namespace pbox_solver
+
+} // namespace pbox

@@ -3,6 +3,8 @@
 
 #include <deque>
 
+namespace pbox {
+
 namespace pbox_solver {
 
 namespace {
@@ -97,3 +99,5 @@ Graph buildGraph(const PBoxCell (&cells)[PBOX_SIZE][PBOX_SIZE], int32_t playerCo
 }
 
 } // namespace pbox_solver
+
+} // namespace pbox

@@ -7,6 +7,8 @@
 
 #include "games/pbox/levels.h"
 
+namespace pbox {
+
 namespace pbox_solver {
 
 constexpr int NO_CELL = -1;
@@ -56,3 +58,5 @@ std::vector<int> pushDistances(const Graph& g, const std::vector<int>& goals, co
 Graph buildGraph(const PBoxCell (&cells)[PBOX_SIZE][PBOX_SIZE], int32_t playerColumn, int32_t playerRow);
 
 } // namespace pbox_solver
+
+} // namespace pbox

@@ -3,6 +3,8 @@
 
 #include <limits>
 
+namespace pbox {
+
 namespace pbox_solver {
 
 int Assignment::minimumCost(int rows, int columns, const std::vector<int>& cost)
@@ -66,3 +68,5 @@ int Assignment::minimumCost(int rows, int columns, const std::vector<int>& cost)
 }
 
 } // namespace pbox_solver
+
+} // namespace pbox

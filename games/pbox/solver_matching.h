@@ -3,6 +3,8 @@
 
 #include <vector>
 
+namespace pbox {
+
 namespace pbox_solver {
 
 // Cost of a pair that can never be matched.
@@ -21,3 +23,5 @@ private:
 };
 
 } // namespace pbox_solver
+
+} // namespace pbox

@@ -6,6 +6,8 @@
 
 #include "games/pbox/solver_graph.h"
 
+namespace pbox {
+
 namespace pbox_solver {
 
 constexpr int8_t NOT_A_PLACEMENT = -1;
@@ -78,3 +80,5 @@ private:
 };
 
 } // namespace pbox_solver
+
+} // namespace pbox

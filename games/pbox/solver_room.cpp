@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <deque>
 
+namespace pbox {
+
 namespace pbox_solver {
 namespace {
 
@@ -188,3 +190,5 @@ GoalRoom findGoalRoom(const Graph& g)
 }
 
 } // namespace pbox_solver
+
+} // namespace pbox

@@ -6,6 +6,8 @@
 
 #include "games/pbox/solver_graph.h"
 
+namespace pbox {
+
 namespace pbox_solver {
 
 // The room holds every target and no box at the start. A box enters by one push from the door
@@ -35,3 +37,5 @@ struct GoalRoom {
 GoalRoom findGoalRoom(const Graph& g);
 
 } // namespace pbox_solver
+
+} // namespace pbox

@@ -3,6 +3,8 @@
 
 #include "games/snake/segment_allocator.h"
 
+namespace snake {
+
 bool buildInitialBody(SnakeGame& game)
 {
     const int32_t y = game.originY + 3 * SNAKE_CELL;
@@ -76,3 +78,5 @@ void release(SnakeGame& game)
     game.head = nullptr;
     game.food = nullptr;
 }
+
+} // namespace snake

@@ -5,6 +5,8 @@
 
 #include "games/snake/snake.h"
 
+namespace snake {
+
 // Allocates tail, middle and head in row 3, columns 2-4. On a failed allocation the game
 // is over, the chain keeps the segments made so far and false is returned.
 bool buildInitialBody(SnakeGame& game);
@@ -31,3 +33,5 @@ int countFreeFoodCells(const SnakeGame& game);
 // drawn again while the cell is taken. With no free food cell there is nothing to eat
 // and the snake has filled the board: no food, the game is won. A failed allocation ends it.
 void placeFood(SnakeGame& game, Random& random);
+
+} // namespace snake

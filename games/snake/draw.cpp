@@ -2,6 +2,8 @@
 #include "common/format.h"
 #include "games/snake/body.h"
 
+namespace snake {
+
 namespace {
 
 void drawBoardFrame(const SnakeGame& game, Painter& painter)
@@ -40,3 +42,5 @@ void paint(const SnakeGame& game, Painter& painter, Random& random)
 
     drawStatusOverlay(painter, game.state, SNAKE_BANNER_ANCHORS, random);
 }
+
+} // namespace snake

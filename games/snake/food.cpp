@@ -5,6 +5,8 @@
 #include "games/snake/body.h"
 #include "games/snake/segment_allocator.h"
 
+namespace snake {
+
 namespace {
 
 struct FoodCells {
@@ -58,3 +60,5 @@ void placeFood(SnakeGame& game, Random& random)
     food->y = game.originY + row * SNAKE_CELL;
     game.food = food;
 }
+
+} // namespace snake

@@ -5,6 +5,8 @@
 
 #include "games/snake/body.h"
 
+namespace snake {
+
 namespace {
 
 bool onGrid(const SnakeGame& g, const SnakeSegment& s, int columns, int rows)
@@ -95,3 +97,5 @@ std::string invariantViolation(const SnakeGame& g)
         return chain;
     return foodViolation(g);
 }
+
+} // namespace snake

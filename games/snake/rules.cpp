@@ -6,6 +6,8 @@
 #include "games/snake/body.h"
 #include "games/snake/scoring.h"
 
+namespace snake {
+
 namespace {
 
 // Builds a fresh three-segment body and its food; stops at the first failed allocation.
@@ -134,3 +136,5 @@ void skipTicks(SnakeGame& game, uint64_t n)
 {
     skipCountedTicks(game.tickCount, ticksPerStep(game.level), n);
 }
+
+} // namespace snake

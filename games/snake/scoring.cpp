@@ -3,6 +3,8 @@
 
 #include "common/shared_rules.h"
 
+namespace snake {
+
 void addFoodScore(SnakeGame& game)
 {
     const int32_t level = game.level;
@@ -11,3 +13,5 @@ void addFoodScore(SnakeGame& game)
         return;
     levelUpOrWin(game.state, game.level, game.score / (50 * level + 100) + 1, SNAKE_LAST_LEVEL);
 }
+
+} // namespace snake

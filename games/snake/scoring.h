@@ -3,6 +3,8 @@
 
 #include "games/snake/snake.h"
 
+namespace snake {
+
 // Adds one food's points; reaching (50 L + 100) L points at level L raises the level to
 // score / (50 L + 100) + 1, shown as LEVEL UP, or wins past level 9.
 void addFoodScore(SnakeGame& game);
@@ -12,3 +14,5 @@ constexpr int32_t levelThreshold(int32_t level)
 {
     return (50 * level + 100) * level;
 }
+
+} // namespace snake

@@ -3,6 +3,8 @@
 
 #include <new>
 
+namespace snake {
+
 SnakeSegment* allocateSegment(SnakeGame& game)
 {
     SegmentWatch* watch = game.watch;
@@ -25,3 +27,5 @@ void releaseSegment(SnakeGame& game, SnakeSegment* segment)
         --game.watch->live;
     delete segment;
 }
+
+} // namespace snake

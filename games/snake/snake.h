@@ -5,6 +5,8 @@
 
 #include "common/screen.h"
 
+namespace snake {
+
 // One cell of the snake, or the food, placed by the pixel of its top-left corner.
 struct SnakeSegment {
     int32_t x;
@@ -73,3 +75,5 @@ void skipTicks(SnakeGame& game, uint64_t n);
 
 // Frees every segment the game holds (body and food) and leaves it without either.
 void release(SnakeGame& game);
+
+} // namespace snake

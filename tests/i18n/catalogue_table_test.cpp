@@ -16,6 +16,9 @@
 #include "shell/translate.h"
 #include "tests/i18n/text_fit.h"
 
+using namespace mine;
+using namespace pbox;
+
 namespace {
 
 constexpr const char* TIME_FORMAT = "%2d时%2d分%2d秒 %s(%s)";

@@ -23,6 +23,9 @@
 #include "shell/dialogs.h"
 #include "shell/translate.h"
 
+using namespace mine;
+using namespace pbox;
+
 namespace {
 
 // "" (the built-in texts) and every language the build compiled a catalogue for.

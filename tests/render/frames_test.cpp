@@ -15,6 +15,8 @@
 #include "script/script.h"
 #include "unit/mine/deal_model.h"
 
+using namespace pbox;
+
 namespace {
 
 // Plays a script as pelmora-replay does (repainting exactly when it would), painting each frame

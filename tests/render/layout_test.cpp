@@ -10,6 +10,7 @@
 
 #include "tools/qt_reference/qt_painter.h"
 #include "render/font.h"
+#include "painter_pair.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "games/block/piece.h"
 #include "replay/replay_harness.h"
 
+using namespace block;
+
 namespace {
 
 // Block is the menu's first entry, highlighted at start.

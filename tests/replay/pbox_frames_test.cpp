@@ -6,6 +6,8 @@
 #include "games/pbox/solver.h"
 #include "replay/replay_harness.h"
 
+using namespace pbox;
+
 namespace {
 
 // From the menu's first entry, Down reaches "PBox".

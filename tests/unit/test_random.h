@@ -11,6 +11,12 @@
 #include "games/snake/body.h"
 #include "games/snake/snake.h"
 
+using namespace block;
+using namespace color;
+using namespace mine;
+using namespace pbox;
+using namespace snake;
+
 inline Random& testRandom()
 {
     static Random sequence;

@@ -5,6 +5,8 @@
 
 #include "games/pbox/solver.h"
 
+using namespace pbox;
+
 namespace {
 
 void usage()

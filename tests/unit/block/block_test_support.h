@@ -10,6 +10,8 @@
 #include "unit/test_random.h"
 #include "games/block/block.h"
 
+using namespace block;
+
 namespace blocktest {
 
 // A game just reset from a zero-filled record, the random sequence restarted first.

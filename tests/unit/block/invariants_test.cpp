@@ -7,6 +7,8 @@
 #include "games/block/invariants.h"
 #include "tests/unit/block/block_test_support.h"
 
+using namespace block;
+
 namespace {
 
 using namespace blocktest;

@@ -8,6 +8,8 @@
 
 #include "games/block/piece.h"
 
+using namespace block;
+
 namespace {
 
 using Cells = std::vector<std::pair<int, int>>;  // (row, column), sorted

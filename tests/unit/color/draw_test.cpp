@@ -9,6 +9,8 @@
 #include "common/recording_painter.h"
 #include "games/color/color.h"
 
+using namespace color;
+
 namespace {
 
 ColorScreen screenAt(int32_t speed, int32_t messageCountdown, Rgb colour)

@@ -6,6 +6,8 @@
 #include "unit/test_random.h"
 #include "games/color/invariants.h"
 
+using namespace color;
+
 namespace {
 
 ColorScreen resetScreen()

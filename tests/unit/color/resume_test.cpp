@@ -6,6 +6,8 @@
 #include "shell/shell.h"
 #include "common/recording_painter.h"
 
+using namespace color;
+
 namespace {
 
 class QuietHost : public ShellHost {

@@ -6,6 +6,8 @@
 #include "unit/test_random.h"
 #include "games/color/color.h"
 
+using namespace color;
+
 namespace {
 
 ColorScreen freshScreen()

@@ -9,6 +9,8 @@
 #include "games/mine/mine.h"
 #include "mine_boards.h"
 
+using namespace mine;
+
 namespace {
 
 using mine_test::Picture;

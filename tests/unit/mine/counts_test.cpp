@@ -6,6 +6,8 @@
 #include "games/mine/board.h"
 #include "games/mine/mine.h"
 
+using namespace mine;
+
 namespace {
 
 struct CountCase {

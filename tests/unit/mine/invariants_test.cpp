@@ -10,6 +10,8 @@
 #include "games/mine/mine.h"
 #include "mine_boards.h"
 
+using namespace mine;
+
 namespace {
 
 MineGame seededGame()

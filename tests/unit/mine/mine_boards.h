@@ -7,6 +7,8 @@
 #include "unit/test_random.h"
 #include "games/mine/mine.h"
 
+using namespace mine;
+
 namespace mine_test {
 
 // Rows top to bottom, one character a column: '*' a mine, anything else no mine.

@@ -8,6 +8,8 @@
 #include "games/mine/mine.h"
 #include "deal_model.h"
 
+using namespace mine;
+
 namespace {
 
 void expectSameBoard(const MineGame& g, const mine_model::Board& model)

@@ -7,6 +7,8 @@
 #include "games/mine/board.h"
 #include "games/mine/mine.h"
 
+using namespace mine;
+
 namespace {
 
 std::vector<Command> clicked(const MineGame& g, int x, int y, bool secondary)

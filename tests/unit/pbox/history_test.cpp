@@ -8,6 +8,8 @@
 #include "games/pbox/solver.h"
 #include "tests/unit/pbox/pbox_boards.h"
 
+using namespace pbox;
+
 namespace {
 
 using pbox_test::atStartOf;

@@ -6,6 +6,8 @@
 #include "games/pbox/invariants.h"
 #include "tests/unit/pbox/pbox_boards.h"
 
+using namespace pbox;
+
 namespace {
 
 using pbox_test::freshGame;

@@ -5,6 +5,8 @@
 
 #include "games/pbox/levels.h"
 
+using namespace pbox;
+
 namespace {
 
 struct LevelCounts {

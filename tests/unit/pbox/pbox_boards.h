@@ -6,6 +6,8 @@
 
 #include "games/pbox/pbox.h"
 
+using namespace pbox;
+
 namespace pbox_test {
 
 // Letters as in the level table ('-' outside, '#', '.', 'B', 'X', 'T'), with the player on

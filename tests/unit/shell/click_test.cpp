@@ -7,6 +7,12 @@
 #include "menu/layout.h"
 #include "shell/keymap.h"
 
+using namespace block;
+using namespace snake;
+using namespace color;
+using namespace pbox;
+using namespace mine;
+
 namespace {
 
 using namespace HandsetKey;

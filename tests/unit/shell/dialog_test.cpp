@@ -5,6 +5,12 @@
 #include "fake_host.h"
 #include "shell/keymap.h"
 
+using namespace block;
+using namespace snake;
+using namespace color;
+using namespace pbox;
+using namespace mine;
+
 namespace {
 
 using namespace HandsetKey;

@@ -11,6 +11,8 @@
 #include "shell/screen_entry.h"
 #include "shell/shell.h"
 
+using namespace snake;
+
 // A record copied so that ticks on the copy leave the original alone, and compared field by field.
 // A byte copy shares what the record owns, so a screen that owns more than itself (it has a
 // release(R&)) needs a Copies of its own, as Snake's below.

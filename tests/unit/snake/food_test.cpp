@@ -11,6 +11,8 @@
 #include "games/snake/body.h"
 #include "snake_test_support.h"
 
+using namespace snake;
+
 namespace {
 
 // The 221 food cells as one serpentine path: row 0 left to right, row 1 right to left, ...

@@ -3,6 +3,8 @@
 
 #include "games/snake/scoring.h"
 
+using namespace snake;
+
 namespace {
 
 struct ScoreCase {

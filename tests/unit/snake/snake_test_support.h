@@ -11,6 +11,8 @@
 #include "games/snake/segment_allocator.h"
 #include "games/snake/snake.h"
 
+using namespace snake;
+
 struct Cell {
     int column;
     int row;
