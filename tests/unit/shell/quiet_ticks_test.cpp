@@ -17,8 +17,24 @@
 #include "record_copies.h"
 #include "sessions.h"
 #include "shell/screen_table.h"
+#include "shell/screens.h"
 
 namespace {
+
+// A tick and a skip of any screen's record through its entry, which hands the test's random
+// sequence on where the record takes one (so a game added later needs nothing here).
+template <class R> const ScreenEntry& entryOf()
+{
+    return screenTable()[screenIdOf<R>()];
+}
+template <class R> void tickOn(R& record)
+{
+    entryOf<R>().tick(&record, testRandom());
+}
+template <class R> void skipOn(R& record, uint64_t n)
+{
+    entryOf<R>().skipTicks(&record, n, testRandom());
+}
 
 // The picture a record paints, and whether painting it drew a random number (the random
 // sequence is left as it was).
@@ -66,7 +82,7 @@ template <class R> std::string checkQuietTicks(const R& record)
             return std::to_string(i) + " of " + (quiet == QUIET_UNTIL_INPUT ? "all" : std::to_string(quiet)) +
                    " quiet ticks: ";
         };
-        tick(played);
+        tickOn(played);
         const bool endOfRun = i == runs[nextRun];
         if (played.needsRepaint) {
             askedRepaint = true;
@@ -89,7 +105,7 @@ template <class R> std::string checkQuietTicks(const R& record)
         R skipped = Copies<R>::make(record);
         skipped.needsRepaint = false;
         restoreRandom(start);
-        skipTicks(skipped, i);
+        skipOn(skipped, i);
         const uint64_t left = quietTicks(played);
         const uint64_t expected = quiet == QUIET_UNTIL_INPUT ? QUIET_UNTIL_INPUT : quiet - i;
         if (skipped.needsRepaint != askedRepaint)
@@ -193,7 +209,7 @@ template <class R> void expectBannersQuietOnlyUntilTheirRepaint(const char* name
         for (int t = 0; t < 12; ++t) { // through every phase of the pace
             EXPECT_NE(quietTicks(game), QUIET_UNTIL_INPUT) << name << ", state " << banner;
             EXPECT_EQ(checkQuietTicks(game), "") << name << ", state " << banner << ", tick " << t;
-            tick(game);
+            tickOn(game);
             game.needsRepaint = false;
         }
         Copies<R>::release(game);
