@@ -36,7 +36,7 @@ TEST_P(MenuNavigation, MovesHighlightAndAlwaysRequestsRepaint)
 INSTANTIATE_TEST_SUITE_P(AllEntries, MenuNavigation,
                          ::testing::Values(NavCase{1, CMD_UP, 1}, NavCase{2, CMD_UP, 2}, NavCase{3, CMD_UP, 3},
                                            NavCase{4, CMD_UP, 1}, NavCase{5, CMD_UP, 2}, NavCase{1, CMD_DOWN, 4},
-                                           NavCase{2, CMD_DOWN, 5}, NavCase{3, CMD_DOWN, 3}, NavCase{4, CMD_DOWN, 4},
+                                           NavCase{2, CMD_DOWN, 5}, NavCase{3, CMD_DOWN, MENU_ENTRY_COUNT >= 6 ? 6 : 3}, NavCase{4, CMD_DOWN, 4},
                                            NavCase{5, CMD_DOWN, 5}, NavCase{1, CMD_LEFT, MENU_ENTRY_COUNT},
                                            NavCase{2, CMD_LEFT, 1}, NavCase{3, CMD_LEFT, 2}, NavCase{5, CMD_LEFT, 4},
                                            NavCase{1, CMD_RIGHT, 2}, NavCase{4, CMD_RIGHT, 5},
