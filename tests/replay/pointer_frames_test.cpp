@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/layout.h"
 #include "replay/replay_harness.h"
 #include "unit/mine/deal_model.h"
 
@@ -44,11 +45,16 @@ std::string click(const char* kind, int x, int y)
 
 TEST(MenuClicks, AnIconOrANameStartsItsGameNothingElseDoes)
 {
+    // From entry 1 to Mine (entry 5) the way that leaves the level keys' gesture alone: Left past
+    // the last entry and on to Mine (one Left with five games).
+    std::string toMine = "key";
+    for (int entry = MENU_ENTRY_COUNT + 1; entry > 5; --entry)
+        toMine += " Left";
     // The gesture half done before the clicks: it must still finish with keys afterwards.
     expectSameFrames({"key Right Left Right Left", click("click", 5, 5), click("click", 120, 300),
                       click("click", 130, 180), "key F11", click("click", 60, 150), "key F11",
                       click("click", 40, 95), "key F11", "key Right Left Right Left Right Left Right"},
-                     {"key Right Left Right Left", "", "", "key Left Return", "key F11",
+                     {"key Right Left Right Left", "", "", toMine + " Return", "key F11",
                       "key Left Return", "key F11", "key Up Return", "key F11",
                       "key Right Left Right Left Right Left Right"});
 }
