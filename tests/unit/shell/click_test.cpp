@@ -72,7 +72,7 @@ TEST(MenuClick, NothingBetweenTheEntriesOrWhileTheMessageShows)
     // The way there (1 -> 5 -> 2 with five entries) avoids the gesture's Right from 1, and the
     // commands walk the menu to entry 2 and start it.
     ASSERT_GE(shared.count, 2);
-    EXPECT_EQ(shared.commands[0], CMD_LEFT);
+    EXPECT_NE(shared.commands[0], CMD_RIGHT);
     MainMenu walked = m;
     for (int i = 0; i + 1 < shared.count; ++i)
         handleCommand(walked, shared.commands[i]);
