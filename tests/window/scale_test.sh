@@ -34,17 +34,22 @@ until_blocks() {
   return 1
 }
 
-for factor in 1.5 2; do
-  (cd "$dir" && QT_SCALE_FACTOR=$factor exec "$game" >"$dir/out" 2>"$dir/err") &
+# Starts the game at QT_SCALE_FACTOR=$1 and finds its window ($pid, $wid), searched again until
+# found (10 s): a search that cannot reach the server at once is tried anew.
+start_at_factor() {
+  (cd "$dir" && QT_SCALE_FACTOR=$1 exec "$game" >"$dir/out" 2>"$dir/err") &
   pid=$!
-  # Searched again until found (10 s): a search that cannot reach the server at once is tried anew.
   wid=""
   for _ in $(seq 100); do
     wid=$(xdotool search --onlyvisible --name '^Pelmora$' 2>/dev/null | head -n 1)
     [ -n "$wid" ] && break
     sleep 0.1
   done
-  [ -n "$wid" ] || fail "no window titled Pelmora at QT_SCALE_FACTOR=$factor"
+  [ -n "$wid" ] || fail "no window titled Pelmora at QT_SCALE_FACTOR=$1"
+}
+
+for factor in 1.5 2; do
+  start_at_factor "$factor"
   geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
   k=$(until_blocks menu.png) || fail "at QT_SCALE_FACTOR=$factor ($geometry) the menu is not shown in whole blocks"
   [ "$k" -eq 2 ] || fail "at QT_SCALE_FACTOR=$factor the picture is at scale $k, not 2 device pixels (80% of 1080 rows)"
@@ -68,15 +73,7 @@ done
 # A factor the window cannot be sized for (Qt would make it 32767 pixels wide, or 1): one line,
 # and the window at the screen's own scale.
 for factor in 100 -1; do
-  (cd "$dir" && QT_SCALE_FACTOR=$factor exec "$game" >"$dir/out" 2>"$dir/err") &
-  pid=$!
-  wid=""
-  for _ in $(seq 100); do
-    wid=$(xdotool search --onlyvisible --name '^Pelmora$' 2>/dev/null | head -n 1)
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
-  [ -n "$wid" ] || fail "no window titled Pelmora at QT_SCALE_FACTOR=$factor"
+  start_at_factor "$factor"
   until_blocks menu.png >/dev/null || fail "at QT_SCALE_FACTOR=$factor the menu is not shown in whole blocks"
   geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
   [ "$geometry" = 480x640 ] || fail "at QT_SCALE_FACTOR=$factor the window is $geometry"
