@@ -111,9 +111,15 @@ endforeach()
 string(SHA256 version "${all}")
 string(SUBSTRING ${version} 0 16 version)
 set(PELMORA_SITE_VERSION "pelmora-${version}")
+# The worker's lists: the content-named files (its install may take the browser's cached copy,
+# which is this version's by its name), the plain ones (fetched past the browser's cache); the
+# catalogues are neither: each is kept once a language asks for it.
 list(JOIN names "\", \"" listed)
-list(JOIN cached "\", \"" listed_plain)
-set(PELMORA_SITE_FILES "[\"./\", \"index.html\", \"${listed}\", \"${listed_plain}\"]")
+set(plain_cached ${cached})
+list(FILTER plain_cached EXCLUDE REGEX "^locale/")
+list(JOIN plain_cached "\", \"" listed_plain)
+set(PELMORA_SITE_NAMED_FILES "[\"${listed}\"]")
+set(PELMORA_SITE_PLAIN_FILES "[\"./\", \"index.html\", \"${listed_plain}\"]")
 file(READ ${WORKER} text)
 string(CONFIGURE "${text}" text @ONLY)
 write_site_file(sw.js "${text}")

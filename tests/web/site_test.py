@@ -120,7 +120,11 @@ def compression(site, url):
 def site_version(site):
     with open(os.path.join(site, "sw.js")) as f:
         text = f.read()
-    return re.search(r'const VERSION = "([^"]+)"', text).group(1), json.loads(re.search(r"const FILES = (\[.*\]);", text).group(1))
+    # The worker's two install lists, and the catalogues it keeps once a language asks for them.
+    named = json.loads(re.search(r"const NAMED = (\[.*\]);", text).group(1))
+    plain = json.loads(re.search(r"const PLAIN = (\[.*\]);", text).group(1))
+    catalogues = sorted("locale/" + f for f in os.listdir(os.path.join(site, "locale")) if f.endswith(".mo"))
+    return re.search(r'const VERSION = "([^"]+)"', text).group(1), named + plain + catalogues
 
 
 def rewrite(site, name, text):
@@ -190,6 +194,10 @@ def update(browser, site):
         page.wait_for("window.pelmora && window.pelmora.ready")
         page.wait_for("navigator.serviceWorker.controller !== null", 10)
         first_version, first_files = site_version(copy)
+        # The install fetched no catalogue: each is kept once a language asks for it.
+        kept = page.evaluate(f"caches.open({json.dumps(first_version)}).then((c) => c.keys()).then((r) => r.map((q) => new URL(q.url).pathname))")
+        if any(path.endswith("/locale/de.mo") for path in kept):
+            raise Failure(f"the worker's install kept catalogues no language asked for: {kept}")
         first = on_disk(copy, first_files)
         rebuild_with_one_byte_changed(copy)
         second_version, second_files = site_version(copy)

@@ -1,13 +1,16 @@
 // Keeps the page working offline: each version's files in one cache named after the version, served
-// only from that cache; a new version waits until the page asks it to take over.
+// from that cache (a catalogue once a language asked for it); a new version waits until the page asks it to take over.
 "use strict";
 const VERSION = "@PELMORA_SITE_VERSION@";
-const FILES = @PELMORA_SITE_FILES@;
+// Named after their contents: whatever copy the browser keeps under such a name is this version's.
+const NAMED = @PELMORA_SITE_NAMED_FILES@;
+// Under names every version shares: fetched past the browser's HTTP cache, so no file of another
+// version slips in.
+const PLAIN = @PELMORA_SITE_PLAIN_FILES@;
 
 self.addEventListener("install", (event) => {
-  // Past the browser's HTTP cache, so no file of another version slips in.
   event.waitUntil(caches.open(VERSION).then((cache) =>
-    cache.addAll(FILES.map((f) => new Request(f, { cache: "reload" })))));
+    cache.addAll([...NAMED.map((f) => new Request(f)), ...PLAIN.map((f) => new Request(f, { cache: "reload" }))])));
 });
 
 // The page's Reload key on the "A new version is ready" notice.
@@ -24,6 +27,12 @@ self.addEventListener("activate", (event) => {
 self.addEventListener("fetch", (event) => {
   const url = new URL(event.request.url);
   if (event.request.method !== "GET" || url.origin !== location.origin) return;
+  // A catalogue is fetched when a language needs it, and kept in this version's cache from then on.
+  const catalogue = url.pathname.includes("/locale/");
   event.respondWith(caches.open(VERSION).then((cache) =>
-    cache.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request))));
+    cache.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(catalogue ? new Request(event.request, { cache: "reload" }) : event.request)
+      .then((response) => {
+        if (catalogue && response.ok) cache.put(event.request, response.clone());
+        return response;
+      }))));
 });
