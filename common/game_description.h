@@ -26,6 +26,10 @@ struct GameDescription {
     void (*drawIcon)(Painter& painter, int x, int y, bool on);
     int labelIndent; // how far right of its frame's left edge the label starts (centred by eye)
     FocusLoss focusLoss;
-    const DialogText* hint; // what the asterisk key shows there; null: the keys' help
+    // What the asterisk key shows there: the game's own hint when `ownHint`, else the keys' help.
+    // (A flag, not a null pointer: GCC's undefined-behaviour checks refuse an address compared at
+    // compile time.)
+    bool ownHint;
+    DialogText hint;
     HistoryKeys history;
 };

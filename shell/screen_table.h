@@ -39,7 +39,7 @@ template <class... Typed> constexpr std::tuple<Typed...> numberedScreens(Typed..
 // starts screen e. A screen's ScreenId is its place here.
 #define PELMORA_SCREEN_OF(game)                                                                                    \
     , typedScreenEntry<game::Record, game::GAME.focusLoss>(                                                        \
-          game::GAME.name, game::GAME.hint ? *game::GAME.hint : KEY_HELP_DIALOG, game::GAME.history)
+          game::GAME.name, game::GAME.ownHint ? game::GAME.hint : KEY_HELP_DIALOG, game::GAME.history)
 inline constexpr auto SCREEN_TABLE = numberedScreens(typedScreenEntry<MainMenu, FocusLoss::Nothing>("menu", KEY_HELP_DIALOG)
                                                          PELMORA_FOR_EACH_GAME(PELMORA_SCREEN_OF));
 #undef PELMORA_SCREEN_OF
