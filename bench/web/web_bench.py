@@ -18,7 +18,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "web"))
-from browser_test import find_chromium, serve  # noqa: E402
+from harness import find_chromium, serve  # noqa: E402
 from cdp import Browser, Page  # noqa: E402
 
 # 3 500 menu frames: the cursor right and back, a tick after each key.

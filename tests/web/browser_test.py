@@ -17,38 +17,12 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, CdpError, Page  # noqa: E402
+from harness import Failure, run as run_harness, serve  # noqa: E402,F401
 import phone_test  # noqa: E402
 import page_details_test  # noqa: E402
 from page_pixels import DECODE_PIXELS  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SERVER = os.path.join(HERE, "..", "..", "scripts", "serve_web.py")
-
-
-class Failure(Exception):
-    pass
-
-
-def find_chromium():
-    if os.environ.get("PELMORA_CHROMIUM"):
-        return os.environ["PELMORA_CHROMIUM"]
-    for name in ("chromium", "chromium-browser", "google-chrome"):
-        path = shutil.which(name)
-        if path:
-            return path
-    return None
-
-
-def serve(site):
-    """The site on a free loopback port, through the same server scripts/web.sh uses."""
-    for port in range(8300 + os.getpid() % 200, 8700):
-        server = subprocess.Popen([sys.executable, SERVER, site, str(port)], stdout=subprocess.PIPE,
-                                  stderr=subprocess.DEVNULL, text=True)
-        line = server.stdout.readline()
-        if "http://" in line:
-            return server, f"http://127.0.0.1:{port}/"
-        server.wait()
-    raise Failure("no free port for the site")
 
 
 def replay_script(replay, text):
@@ -293,20 +267,13 @@ def long_scripts(browser, url, replay):
 
 
 def run(site, replay, scripts, screenshot):
-    executable = find_chromium()
-    if not executable:
-        print("SKIP: no chromium on PATH (package chromium)")
-        return 77
-    server, url = serve(site)
-    browser = Browser(executable, ["--lang=en-US"])
-    try:
+    def test(browser, url):
         if screenshot:
             page, _ = open_game(browser, url, "")
             page.key("ArrowRight", "ArrowRight")
             time.sleep(0.4)
             page.screenshot(screenshot)
-            print("saved " + screenshot)
-            return 0
+            return "saved " + screenshot
         # The time to the first frame, from opening the page to the picture on the canvas.
         page, first = open_game(browser, url, "")
         print(f"first frame {first:.0f} ms after opening the page")
@@ -362,17 +329,10 @@ def run(site, replay, scripts, screenshot):
         check_page(page, url, "the dialog page")
         page.close()
         # Phones, tablets and desktops: the layout, touch, the dialog's keyboard, the page's language.
-        try:
-            phone_test.run_all(browser, url, replay, compare_last)
-            page_details_test.run_all(browser, url, replay, compare_last)
-        except phone_test.Failure as e:
-            raise Failure(str(e))
-        print(f"ok: {len(scripts)} scripts, {shots} shots identical to pelmora-replay's; keys, taps, dialogs, layouts and languages work")
-        return 0
-    finally:
-        browser.close()
-        server.terminate()
-        server.wait()
+        phone_test.run_all(browser, url, replay, compare_last)
+        page_details_test.run_all(browser, url, replay, compare_last)
+        return f"{len(scripts)} scripts, {shots} shots identical to pelmora-replay's; keys, taps, dialogs, layouts and languages work"
+    return run_harness(site, test)
 
 
 def main():
@@ -385,14 +345,7 @@ def main():
     if len(args) < 2:
         print(__doc__, file=sys.stderr)
         return 2
-    try:
-        return run(args[0], args[1], args[2:], screenshot)
-    except (Failure, CdpError) as e:
-        if os.environ.get("PELMORA_TEST_TRACE"):
-            import traceback
-            traceback.print_exc()
-        print(f"FAIL: {e}")
-        return 1
+    return run(args[0], args[1], args[2:], screenshot)
 
 
 if __name__ == "__main__":

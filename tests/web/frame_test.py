@@ -7,21 +7,17 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import Failure, compare_last, find_chromium, serve  # noqa: E402
-from cdp import Browser, CdpError, Page  # noqa: E402
+from browser_test import compare_last  # noqa: E402
+from harness import Failure, run  # noqa: E402
+from cdp import Page  # noqa: E402
 
 
 def main():
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
-    executable = find_chromium()
-    if not executable:
-        print("SKIP: no chromium on PATH (package chromium)")
-        return 77
-    server, url = serve(sys.argv[1])
-    browser = Browser(executable, ["--lang=en-US"])
-    try:
+
+    def test(browser, url):
         page = Page(browser)
         page.goto(url + "?test")
         page.wait_for("window.pelmora && window.pelmora.ready")
@@ -36,15 +32,8 @@ def main():
         if errors:
             raise Failure(f"errors in the page: {errors}")
         page.close()
-        print("ok: the frames after the module's memory grew are pelmora-replay's")
-        return 0
-    except (Failure, CdpError) as e:
-        print(f"FAIL: {e}")
-        return 1
-    finally:
-        browser.close()
-        server.terminate()
-        server.wait()
+        return "the frames after the module's memory grew are pelmora-replay's"
+    return run(sys.argv[1], test)
 
 
 if __name__ == "__main__":

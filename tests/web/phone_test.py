@@ -7,8 +7,7 @@ import time
 from cdp import CdpError, Page
 
 
-class Failure(Exception):
-    pass
+from harness import Failure  # noqa: E402
 
 
 # Width, height, device pixel ratio, the least CSS width the picture may have there.

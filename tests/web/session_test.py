@@ -9,8 +9,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import Failure, compare_last, find_chromium, first_difference, serve  # noqa: E402
-from cdp import Browser, CdpError, Page  # noqa: E402
+from browser_test import compare_last, first_difference  # noqa: E402
+from harness import Failure, run  # noqa: E402
+from cdp import Page  # noqa: E402
 
 CANVAS = 'document.getElementById("screen").toDataURL("image/png")'
 READY = "window.pelmora && window.pelmora.ready"
@@ -215,28 +216,18 @@ def main():
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
-    executable = find_chromium()
-    if not executable:
-        print("SKIP: no chromium on PATH (package chromium)")
-        return 77
-    server, url = serve(sys.argv[1])
-    browser = Browser(executable, ["--lang=en-US"])
-    try:
-        reload_mid_game(browser, url, sys.argv[2])
-        after_the_hang_up_key(browser, url, sys.argv[2])
-        bad_storage(browser, url, sys.argv[2])
-        many_dialogs(browser, url, sys.argv[2])
+    replay = sys.argv[2]
+
+    def test(browser, url):
+        reload_mid_game(browser, url, replay)
+        after_the_hang_up_key(browser, url, replay)
+        bad_storage(browser, url, replay)
+        many_dialogs(browser, url, replay)
         full_recording(browser, url)
         dialog_language(browser, url)
-        print("ok: reloads and Back to the game go on with the same game; bad and refused storage cost one line")
-        return 0
-    except (Failure, CdpError) as e:
-        print(f"FAIL: {e}")
-        return 1
-    finally:
-        browser.close()
-        server.terminate()
-        server.wait()
+        return ("reloads and Back to the game go on with the same game; bad, foreign and refused storage cost one line; "
+                "many dialogs show one; a full recording says so; a dialog comes back in the page's language")
+    return run(sys.argv[1], test)
 
 
 if __name__ == "__main__":

@@ -20,8 +20,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import SERVER, Failure, find_chromium, serve  # noqa: E402
-from cdp import Browser, CdpError, Page  # noqa: E402
+from harness import SERVER, Failure, run, serve  # noqa: E402
+from cdp import Page  # noqa: E402
 
 SAME_HEADERS = ("Content-type", "Last-Modified", "Content-Security-Policy", "Cache-Control", "Vary")
 
@@ -298,27 +298,16 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     site = sys.argv[1]
-    server, url = serve(site)
-    browser = None
-    try:
+
+    def test(browser, url):
         compression(site, url)
         server_manners(site)
-        executable = find_chromium()
-        if not executable:
-            print("ok: compressed responses, 400 and 404 (no chromium: the update is not tried)")
-            return 0
-        browser = Browser(executable, ["--lang=en-US"])
+        if not browser:
+            return "compressed responses, 400 and 404, a quiet server (no chromium: the update is not tried)"
         update(browser, site)
-        print("ok: compressed responses, named files kept and the rest revalidated, 400 and 404; a second build replaces the first whole after the notice")
-        return 0
-    except (Failure, CdpError) as e:
-        print(f"FAIL: {e}")
-        return 1
-    finally:
-        if browser:
-            browser.close()
-        server.terminate()
-        server.wait()
+        return ("compressed responses, named files kept and the rest revalidated, 400 and 404, a quiet server; "
+                "a second build replaces the first whole after the notice")
+    return run(site, test, needs_chromium=False)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "unit/drawn.h"
 #include "unit/test_random.h"
 #include "common/recording_painter.h"
 #include "games/mine/board.h"
@@ -40,45 +41,26 @@ TEST_P(MineGeometry, FreshBoardDrawsFramesCellsCursorAndLine)
     ASSERT_FALSE(p.ops.empty());
     EXPECT_EQ(p.ops[0].kind, PaintOp::SetPen);
     EXPECT_EQ(p.ops[0].colour, RGB_WHITE);
-    const auto rects = p.of(PaintOp::Rect);
-    ASSERT_EQ(rects.size(), 3u);  // two frames and the cursor
-    for (const auto& [got, want] : {std::pair{rects[0], t.innerFrame}, std::pair{rects[1], t.outerFrame}}) {
-        EXPECT_EQ(got.x, want.x);
-        EXPECT_EQ(got.y, want.y);
-        EXPECT_EQ(got.w, want.w);
-        EXPECT_EQ(got.h, want.h);
-        EXPECT_EQ(got.colour, RGB_WHITE);
-    }
+    // The outlines: the two frames and the cursor on the first cell, all white.
+    const std::set<drawn::Item> outlines = {
+        {t.innerFrame.x, t.innerFrame.y, t.innerFrame.w, t.innerFrame.h, RGB_WHITE, ""},
+        {t.outerFrame.x, t.outerFrame.y, t.outerFrame.w, t.outerFrame.h, RGB_WHITE, ""},
+        {t.x0, t.y0, 17, 17, RGB_WHITE, ""},
+    };
+    EXPECT_EQ(drawn::items(p, PaintOp::Rect), outlines);
 
-    const auto fills = p.of(PaintOp::Fill);
-    ASSERT_EQ(fills.size(), t.hiddenCells);
-    // Column-major: the second fill is column 0, row 1; the last the bottom-right cell.
-    EXPECT_EQ(fills[0].x, t.x0 + 1);
-    EXPECT_EQ(fills[0].y, t.y0 + 1);
-    EXPECT_EQ(fills[1].x, t.x0 + 1);
-    EXPECT_EQ(fills[1].y, t.y0 + 18);
-    const int last = 17 * (g.boardSize - 1) + 1;
-    EXPECT_EQ(fills.back().x, t.x0 + last);
-    EXPECT_EQ(fills.back().y, t.y0 + last);
-    for (const auto& f : fills) {
-        EXPECT_EQ(f.w, 15);
-        EXPECT_EQ(f.h, 15);
+    // Every cell hidden: its 15 x 15 inside light orange, and nothing else filled.
+    drawn::Pixels hidden;
+    for (int c = 0; c < g.boardSize; ++c)
+        for (int r = 0; r < g.boardSize; ++r)
+            drawn::addBox(hidden, t.x0 + 17 * c + 1, t.y0 + 17 * r + 1, 15, 15);
+    EXPECT_EQ(hidden.size(), t.hiddenCells * 225);
+    EXPECT_EQ(drawn::filled(p, RGB_LIGHT_ORANGE), hidden);
+    for (const auto& f : p.of(PaintOp::Fill))
         EXPECT_EQ(f.colour, RGB_LIGHT_ORANGE);
-    }
 
-    EXPECT_EQ(rects[2].x, t.x0);
-    EXPECT_EQ(rects[2].y, t.y0);
-    EXPECT_EQ(rects[2].w, 17);
-    EXPECT_EQ(rects[2].h, 17);
-
-    const auto texts = p.of(PaintOp::Text);
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].text, t.line);
-    EXPECT_EQ(texts[0].x, 50);
-    EXPECT_EQ(texts[0].y, t.lineY);
-    EXPECT_EQ(texts[0].w, 160);
-    EXPECT_EQ(texts[0].h, 22);
-    EXPECT_EQ(texts[0].colour, RGB_WHITE);
+    const std::set<drawn::Item> line = {{50, t.lineY, 160, 22, RGB_WHITE, t.line}};
+    EXPECT_EQ(drawn::items(p, PaintOp::Text), line);
     EXPECT_TRUE(p.of(PaintOp::Ellipse).empty());
 }
 
@@ -116,18 +98,10 @@ TEST(MineDraw, EachCoverAndValueHasItsDrawingAndThePenReturnsToWhite)
     RecordingPainter p;
     paint(g, p);
 
-    // Cells at X = 43 + 17c, Y = 83 + 17r.
-    const auto ellipses = p.of(PaintOp::Ellipse);
-    ASSERT_EQ(ellipses.size(), 2u);
-    EXPECT_EQ(ellipses[0].x, 43 + 34 + 1);
-    EXPECT_EQ(ellipses[0].y, 83 + 17 + 1);
-    EXPECT_EQ(ellipses[0].w, 15);
-    EXPECT_EQ(ellipses[1].x, 43 + 34 + 3);
-    EXPECT_EQ(ellipses[1].y, 83 + 17 + 3);
-    EXPECT_EQ(ellipses[1].w, 11);
-    EXPECT_EQ(ellipses[1].h, 11);
-    for (const auto& e : ellipses)
-        EXPECT_EQ(e.colour, RGB_RED);
+    // Cells at X = 43 + 17c, Y = 83 + 17r. The open mine: two red rings.
+    const std::set<drawn::Item> rings = {{43 + 34 + 1, 83 + 17 + 1, 15, 15, RGB_RED, ""},
+                                         {43 + 34 + 3, 83 + 17 + 3, 11, 11, RGB_RED, ""}};
+    EXPECT_EQ(drawn::items(p, PaintOp::Ellipse), rings);
 
     struct TextWant {
         const char* text;
@@ -140,15 +114,15 @@ TEST(MineDraw, EachCoverAndValueHasItsDrawingAndThePenReturnsToWhite)
         {"x", 43 + 102 + 4, 83 + 102 - 5, RGB_RED},
         {"Mine:  8  Level:  1", 50, 49, RGB_WHITE},
     };
-    const auto texts = p.of(PaintOp::Text);
-    ASSERT_EQ(texts.size(), std::size(wanted)) << "an open zero cell draws nothing";
-    for (size_t i = 0; i < texts.size(); ++i) {
-        EXPECT_EQ(texts[i].text, wanted[i].text);
-        EXPECT_EQ(texts[i].x, wanted[i].x) << wanted[i].text;
-        EXPECT_EQ(texts[i].y, wanted[i].y) << wanted[i].text;
-        EXPECT_EQ(texts[i].w, 17 + (i == 3 ? 143 : 0));
-        EXPECT_EQ(texts[i].colour, wanted[i].colour) << wanted[i].text;
+    // Exactly these texts (an open zero cell draws nothing), each in its cell's 17-pixel box or
+    // the line's.
+    std::set<drawn::Item> texts;
+    for (const TextWant& w : wanted) {
+        const bool isLine = w.colour == RGB_WHITE;
+        texts.insert({w.x, w.y, isLine ? 160 : 17, isLine ? 22 : 17, w.colour, w.text});
     }
+    std::set<drawn::Item> shownTexts = drawn::items(p, PaintOp::Text);
+    EXPECT_EQ(shownTexts, texts);
 
     // After every coloured drawing the next pen set is white again, and the cursor is white.
     for (size_t i = 0; i < p.ops.size(); ++i) {
@@ -161,12 +135,19 @@ TEST(MineDraw, EachCoverAndValueHasItsDrawingAndThePenReturnsToWhite)
             EXPECT_EQ(p.ops[j].colour, RGB_WHITE) << "op " << i;
         }
     }
-    const auto rects = p.of(PaintOp::Rect);
-    ASSERT_EQ(rects.size(), 3u);
-    EXPECT_EQ(rects[2].x, 43 + 51);
-    EXPECT_EQ(rects[2].y, 83 + 34);
-    EXPECT_EQ(rects[2].colour, RGB_WHITE);
-    EXPECT_EQ(p.of(PaintOp::Fill).size(), 81u - 5u);
+    // The cursor, white, on (3, 2), beside the two frames.
+    const std::set<drawn::Item> outlines = drawn::items(p, PaintOp::Rect);
+    EXPECT_EQ(outlines.size(), 3u) << "the two frames and the cursor, nothing else outlined";
+    EXPECT_TRUE(outlines.count({43 + 51, 83 + 34, 17, 17, RGB_WHITE, ""}));
+    // The hidden cells filled, the open and marked ones not.
+    const Picture covers = {".########", "##.######", "###.#####", "#########", "#########",
+                            "#####F###", "######x##", "#########", "#########"};
+    drawn::Pixels hidden;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            if (covers[r][c] == '#')
+                drawn::addBox(hidden, 43 + 17 * c + 1, 83 + 17 * r + 1, 15, 15);
+    EXPECT_EQ(drawn::filled(p, RGB_LIGHT_ORANGE), hidden);
 }
 
 struct BannerCase {
@@ -186,15 +167,14 @@ TEST_P(MineBanner, BannerComesLastAtTheMineAnchors)
     g.state = t.state;
     RecordingPainter p;
     paint(g, p);
+    // The line and the banner, drawn last, and the banner's circles.
     const auto texts = p.of(PaintOp::Text);
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[1].text, t.banner);
-    EXPECT_EQ(texts[1].x, 80);
-    EXPECT_EQ(texts[1].y, 150);
-    EXPECT_EQ(texts[1].w, 100);
-    EXPECT_EQ(texts[1].h, 22);
-    EXPECT_EQ(texts[1].colour, RGB_WHITE);
-    EXPECT_EQ(p.of(PaintOp::Ellipse).size(), t.circles);
+    ASSERT_FALSE(texts.empty());
+    const drawn::Item banner{80, 150, 100, 22, RGB_WHITE, t.banner};
+    EXPECT_EQ((drawn::Item{texts.back().x, texts.back().y, texts.back().w, texts.back().h, texts.back().colour, texts.back().text}), banner);
+    const std::set<drawn::Item> shown = {{50, 49, 160, 22, RGB_WHITE, "Mine: 10  Level:  1"}, banner};
+    EXPECT_EQ(drawn::items(p, PaintOp::Text), shown);
+    EXPECT_EQ(drawn::items(p, PaintOp::Ellipse).size(), t.circles) << "distinct circles";
 }
 
 INSTANTIATE_TEST_SUITE_P(States, MineBanner,
@@ -211,9 +191,13 @@ TEST(MineDraw, LevelUpShowsTheFinishedBoardWithTheNextLevelInTheLine)
     ASSERT_EQ(g.state, STATE_LEVEL_UP);
     RecordingPainter p;
     paint(g, p);
-    EXPECT_TRUE(p.hasText("Mine:  0  Level:  2"));
-    EXPECT_EQ(p.of(PaintOp::Rect)[0].w, 155) << "still the 9 x 9 board";
-    EXPECT_EQ(p.of(PaintOp::Text).size(), 2u + 10u) << "ten marks, the line and the banner";
+    EXPECT_TRUE(drawn::items(p, PaintOp::Rect).count({42, 82, 155, 155, RGB_WHITE, ""})) << "still the 9 x 9 board";
+    // A mark on every mine, the line with the next level, the banner: nothing else written.
+    std::set<drawn::Item> texts = {{50, 49, 160, 22, RGB_WHITE, "Mine:  0  Level:  2"},
+                                   {80, 150, 100, 22, RGB_WHITE, "LEVEL UP"}};
+    for (const auto& m : mine_test::minesOf(g))
+        texts.insert({43 + 17 * m.column + 4, 83 + 17 * m.row - 5, 17, 17, RGB_RED, "+"});
+    EXPECT_EQ(drawn::items(p, PaintOp::Text), texts);
 }
 
 TEST(MineDraw, LossShowsEveryMineAndTheBanner)
@@ -226,7 +210,13 @@ TEST(MineDraw, LossShowsEveryMineAndTheBanner)
     handleCommand(g, CMD_SELECT);
     RecordingPainter p;
     paint(g, p);
-    EXPECT_EQ(p.of(PaintOp::Ellipse).size(), 2 * mines.size());
+    // Every mine shown by its two rings, and no other ring.
+    std::set<drawn::Item> rings;
+    for (const auto& m : mines) {
+        rings.insert({43 + 17 * m.column + 1, 83 + 17 * m.row + 1, 15, 15, RGB_RED, ""});
+        rings.insert({43 + 17 * m.column + 3, 83 + 17 * m.row + 3, 11, 11, RGB_RED, ""});
+    }
+    EXPECT_EQ(drawn::items(p, PaintOp::Ellipse), rings);
     EXPECT_TRUE(p.of(PaintOp::Fill).empty()) << "no hidden cell is left";
     EXPECT_TRUE(p.hasText("GAME OVER"));
 }

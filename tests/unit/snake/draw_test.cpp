@@ -4,27 +4,16 @@
 #include <array>
 
 #include "common/recording_painter.h"
+#include "unit/drawn.h"
 #include "snake_test_support.h"
 
 namespace {
 
-void expectCell(const std::vector<PaintOp>& ops, size_t at, Cell c)
+// A cell as it shows: a white 15 x 15 outline around a blue 13 x 13 inside.
+void addCell(std::set<drawn::Item>& outlines, drawn::Pixels& blue, Cell c)
 {
-    ASSERT_LT(at + 1, ops.size());
-    const PaintOp& outline = ops[at];
-    const PaintOp& inside = ops[at + 1];
-    EXPECT_EQ(outline.kind, PaintOp::Rect) << c;
-    EXPECT_EQ(outline.colour, RGB_WHITE) << c;
-    EXPECT_EQ(outline.x, cellX(c.column)) << c;
-    EXPECT_EQ(outline.y, cellY(c.row)) << c;
-    EXPECT_EQ(outline.w, 15);
-    EXPECT_EQ(outline.h, 15);
-    EXPECT_EQ(inside.kind, PaintOp::Fill) << c;
-    EXPECT_EQ(inside.colour, RGB_BLUE) << c;
-    EXPECT_EQ(inside.x, cellX(c.column) + 1);
-    EXPECT_EQ(inside.y, cellY(c.row) + 1);
-    EXPECT_EQ(inside.w, 13);
-    EXPECT_EQ(inside.h, 13);
+    outlines.insert({cellX(c.column), cellY(c.row), 15, 15, RGB_WHITE, ""});
+    drawn::addBox(blue, cellX(c.column) + 1, cellY(c.row) + 1, 13, 13);
 }
 
 TEST_F(SnakeTest, FreshBoardDrawsFramesSnakeFoodAndStatusLine)
@@ -33,26 +22,18 @@ TEST_F(SnakeTest, FreshBoardDrawsFramesSnakeFoodAndStatusLine)
     RecordingPainter painter;
     paint(game, painter);
 
-    const auto rects = painter.of(PaintOp::Rect);
-    ASSERT_GE(rects.size(), 2u);
-    EXPECT_EQ(rects[0].colour, RGB_WHITE);
-    EXPECT_EQ((std::array{rects[0].x, rects[0].y, rects[0].w, rects[0].h}), (std::array{14, 39, 212, 272}));
-    EXPECT_EQ((std::array{rects[1].x, rects[1].y, rects[1].w, rects[1].h}), (std::array{12, 37, 216, 276}));
+    // The two white frames, the three body cells (tail to head) and the food: nothing else.
+    std::set<drawn::Item> outlines = {{14, 39, 212, 272, RGB_WHITE, ""}, {12, 37, 216, 276, RGB_WHITE, ""}};
+    drawn::Pixels blue;
+    for (Cell c : {Cell{2, 3}, Cell{3, 3}, Cell{4, 3}, Cell{9, 7}})
+        addCell(outlines, blue, c);
+    EXPECT_EQ(drawn::items(painter, PaintOp::Rect), outlines);
+    EXPECT_EQ(drawn::filled(painter, RGB_BLUE), blue);
+    for (const auto& f : painter.of(PaintOp::Fill))
+        EXPECT_EQ(f.colour, RGB_BLUE);
 
-    std::vector<PaintOp> cells;
-    for (const PaintOp& op : painter.ops)
-        if ((op.kind == PaintOp::Rect && op.w == 15) || op.kind == PaintOp::Fill)
-            cells.push_back(op);
-    ASSERT_EQ(cells.size(), 8u) << "three body cells and the food";
-    const Cell order[] = {{2, 3}, {3, 3}, {4, 3}, {9, 7}};  // tail to head, then the food
-    for (size_t i = 0; i < 4; ++i)
-        expectCell(cells, 2 * i, order[i]);
-
-    const auto texts = painter.of(PaintOp::Text);
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].text, "Level:  1  Score:    0");
-    EXPECT_EQ((std::array{texts[0].x, texts[0].y, texts[0].w, texts[0].h}), (std::array{45, 10, 180, 22}));
-    EXPECT_EQ(texts[0].colour, RGB_WHITE);
+    const std::set<drawn::Item> line = {{45, 10, 180, 22, RGB_WHITE, "Level:  1  Score:    0"}};
+    EXPECT_EQ(drawn::items(painter, PaintOp::Text), line);
     EXPECT_TRUE(painter.of(PaintOp::Ellipse).empty());
 }
 
@@ -86,12 +67,13 @@ TEST_P(SnakeBanner, DrawsTheStateBannerLastInWhite)
     game.state = c.state;
     RecordingPainter painter;
     paint(game, painter);
+    // The status line and the banner, drawn last, and the banner's circles.
     const auto texts = painter.of(PaintOp::Text);
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[1].text, c.text);
-    EXPECT_EQ((std::array{texts[1].x, texts[1].y, texts[1].w, texts[1].h}), (std::array{c.x, 150, 100, 22}));
-    EXPECT_EQ(texts[1].colour, RGB_WHITE);
-    EXPECT_EQ(painter.of(PaintOp::Ellipse).size(), c.circles);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back().text, c.text) << "the banner comes last";
+    const std::set<drawn::Item> shown = {{45, 10, 180, 22, RGB_WHITE, texts.front().text}, {c.x, 150, 100, 22, RGB_WHITE, c.text}};
+    EXPECT_EQ(drawn::items(painter, PaintOp::Text), shown);
+    EXPECT_EQ(drawn::items(painter, PaintOp::Ellipse).size(), c.circles) << "distinct circles";
 }
 
 INSTANTIATE_TEST_SUITE_P(States, SnakeBanner,
