@@ -31,5 +31,8 @@ struct GameDescription {
     // compile time.)
     bool ownHint;
     DialogText hint;
+    // The hint's text where the keys are on-screen ones (a touch screen), context "touch"; null
+    // when it names no key a touch screen labels otherwise.
+    const char* touchHint;
     HistoryKeys history;
 };

@@ -18,6 +18,15 @@ inline constexpr DialogText KEY_HELP_DIALOG = {
     N_("摇杆及2,4,5,6,8控制上下左右确认/暂停\n左软键:重新开始\n右软键:主菜单\n*:本帮助信息 0:查看时间 #:关于 挂机键:退出"),
 };
 
+// The key help where the keys are the page's on-screen ones (a touch screen): each named by its
+// label, no desktop key.
+// TRANSLATORS: The key help on a touch screen: the on-screen keys by their labels (New, Menu, End).
+inline constexpr const char* KEY_HELP_TOUCH_TEXT = C_("touch", "摇杆及2,4,5,6,8控制上下左右确认/暂停\n新局:重新开始\n菜单:主菜单\n*:本帮助信息 0:查看时间 #:关于 挂机:退出");
+
+// The text a touch screen shows for a help or hint dialog whose text (as `translator` gives it)
+// is `shown`: the same dialog naming the on-screen keys, or `shown` itself for every other dialog.
+const char* touchTextOf(const Translator& translator, const char* shown);
+
 // The number-sign key's dialog.
 inline constexpr DialogText ABOUT_DIALOG = {
     // TRANSLATORS: Title of the About dialog (the # key).

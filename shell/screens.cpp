@@ -96,6 +96,22 @@ static_assert(builtAsListed(), "each game has one pelmora_game(<folder>) call (C
 
 } // namespace
 
+const char* touchTextOf(const Translator& translator, const char* shown)
+{
+    if (!shown)
+        return shown;
+    const auto same = [shown](const char* text) { return text && std::string_view(text) == shown; };
+    if (same(translator.text(KEY_HELP_DIALOG.text)))
+        return translator.textIn("touch", KEY_HELP_TOUCH_TEXT);
+    const char* touch = shown;
+#define PELMORA_TOUCH_HINT_OF(game)                                                                                  \
+    if (game::GAME.ownHint && game::GAME.touchHint && same(translator.text(game::GAME.hint.text)))                 \
+        touch = translator.textIn("touch", game::GAME.touchHint);
+    PELMORA_FOR_EACH_GAME(PELMORA_TOUCH_HINT_OF)
+#undef PELMORA_TOUCH_HINT_OF
+    return touch;
+}
+
 std::span<const ScreenEntry> screenTable()
 {
     return SCREENS;

@@ -60,6 +60,13 @@ EMSCRIPTEN_KEEPALIVE void pelmora_set_test_mode(WebHost* host, int on)
         host->testMode = on != 0;
 }
 
+// The page is played by touch (1) or with a keyboard (0): which keys the help and hints name.
+EMSCRIPTEN_KEEPALIVE void pelmora_set_touch_texts(WebHost* host, int touch)
+{
+    if (host)
+        host->touchTexts = touch != 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void pelmora_key(WebHost* host, int code)
 {
     if (running(host))

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "script/output_line.h"
+#include "shell/dialogs.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ WebHost::WebHost() : session_(*this, blackBackground(), &catalogue)
 
 void WebHost::showDialog(const char* title, const char* text, bool)
 {
-    pageOpenDialog(title, text, dialogOutputLine(title, text).c_str());
+    const char* shown = touchTexts ? touchTextOf(Translator(&catalogue), text) : text;
+    pageOpenDialog(title, shown, dialogOutputLine(title, text).c_str());
 }
 
 void WebHost::dismissDialog()

@@ -33,6 +33,9 @@ public:
 
     // The test hook's page: the clock reads 12:00:00 until a script sets it, as in pelmora-replay.
     bool testMode = false;
+    // The page is played by touch: the help and hints it shows name the on-screen keys (their
+    // output lines stay the dialogs' own, as in every host).
+    bool touchTexts = false;
     // The finger on the picture, read as the window reads one (and swipes besides).
     TouchGesture touch;
     // Where the page writes a key's name, in the module's heap (never on its small stack).

@@ -9,5 +9,5 @@ namespace block {
 // Its menu icon, in the 50 x 50 frame whose top-left corner is (x, y): lit or white.
 void drawIcon(Painter& p, int x, int y, bool on);
 using Record = BlockGame;
-inline constexpr GameDescription GAME = {"block", "Block", drawIcon, 3, FocusLoss::Pause, false, {}, HistoryKeys::Ignored};
+inline constexpr GameDescription GAME = {"block", "Block", drawIcon, 3, FocusLoss::Pause, false, {}, nullptr, HistoryKeys::Ignored};
 } // namespace block

@@ -9,5 +9,5 @@ namespace color {
 // Its menu icon, in the 50 x 50 frame whose top-left corner is (x, y): lit or white.
 void drawIcon(Painter& p, int x, int y, bool on);
 using Record = ColorScreen;
-inline constexpr GameDescription GAME = {"color", "Color", drawIcon, 5, FocusLoss::Nothing, false, {}, HistoryKeys::Ignored};
+inline constexpr GameDescription GAME = {"color", "Color", drawIcon, 5, FocusLoss::Nothing, false, {}, nullptr, HistoryKeys::Ignored};
 } // namespace color

@@ -10,5 +10,5 @@ namespace pbox {
 // Its menu icon, in the 50 x 50 frame whose top-left corner is (x, y): lit or white.
 void drawIcon(Painter& p, int x, int y, bool on);
 using Record = PBoxGame;
-inline constexpr GameDescription GAME = {"pbox", "PBox", drawIcon, 5, FocusLoss::Nothing, true, PBOX_HINT_DIALOG, HistoryKeys::Taken};
+inline constexpr GameDescription GAME = {"pbox", "PBox", drawIcon, 5, FocusLoss::Nothing, true, PBOX_HINT_DIALOG, PBOX_HINT_TOUCH_TEXT, HistoryKeys::Taken};
 } // namespace pbox

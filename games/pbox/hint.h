@@ -13,4 +13,7 @@ inline constexpr DialogText PBOX_HINT_DIALOG = {
     N_("退格键(删除键):重玩本关\nU/Ctrl+Z:撤销 Y/Ctrl+Y:重做"),
 };
 
+// TRANSLATORS: PBox hint on a touch screen: the Del, Undo and Redo keys by their labels, one a line.
+inline constexpr const char* PBOX_HINT_TOUCH_TEXT = C_("touch", "退格:重玩本关\n撤销:退回一步\n重做:重走一步");
+
 } // namespace pbox

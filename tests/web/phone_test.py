@@ -382,6 +382,36 @@ def languages(browser, url):
         page.close()
 
 
+def touch_texts(browser, url):
+    """On a touch screen the help and the hints name the on-screen keys by their labels; with a
+    keyboard they keep the keyboard's keys; the built-in Chinese has its own touch texts."""
+    for touch, lang, help_has, help_lacks, hint_has in (
+            (True, "en", "New: start again", "F9", "Undo: take a step back"),
+            (False, "en", "Left soft key (F9)", "New: start again", "U or Ctrl+Z"),
+            (True, "de", "Neu: neu beginnen", "F9", "Zurück: Schritt zurück"),
+            (True, "zh", "新局:重新开始", "左软键", "撤销:退回一步")):
+        page = Page(browser)
+        page.call("Emulation.setTouchEmulationEnabled", {"enabled": touch})
+        page.call("Emulation.setDeviceMetricsOverride", {"width": 390 if touch else 1280, "height": 844 if touch else 800,
+                                                         "deviceScaleFactor": 3 if touch else 1, "mobile": touch})
+        page.goto(url + "?lang=" + lang)
+        page.wait_for("window.pelmora && window.pelmora.ready")
+        page.wait_for(f"document.documentElement.lang === {json.dumps(lang)}", 5)
+        shown = []
+        for keys in (["*"], ["Escape", "ArrowDown", "Enter", "*"]):   # the help, then PBox's hint
+            for key in keys:
+                page.key(key)
+                time.sleep(0.05)
+            page.wait_for('!document.getElementById("dialog").hidden', 3)
+            shown.append(page.evaluate('document.getElementById("dialog-text").textContent'))
+        label = f"{'touch' if touch else 'keyboard'} ?lang={lang}"
+        if help_has not in shown[0] or help_lacks in shown[0]:
+            raise Failure(f"{label}: the help says {shown[0]!r}")
+        if hint_has not in shown[1]:
+            raise Failure(f"{label}: PBox's hint says {shown[1]!r}")
+        page.close()
+
+
 def wake_lock(browser, url):
     """The display is kept awake only while a game is under way: not on the menu, in a dialog,
     while paused or once the game has ended."""
@@ -453,6 +483,7 @@ def run_all(browser, url, replay, compare_last):
         touch_input(browser, url)
         gamepad(browser, url)
         wake_lock(browser, url)
+        touch_texts(browser, url)
         keyboard_hint(browser, url)
         dialog_keyboard(browser, url)
         long_key_names(browser, url)

@@ -222,6 +222,10 @@
     core = window.Module;
     scripts.attach(core);
     core.game = core._pelmora_start();
+    // On a touch screen the help and hints name the on-screen keys, with a keyboard its keys.
+    const touchTexts = () => core._pelmora_set_touch_texts(core.game, window.Pelmora.input.touchScreen() ? 1 : 0);
+    touchTexts();
+    if (window.matchMedia) matchMedia("(pointer: coarse)").addEventListener("change", touchTexts);
     if (testMode) core._pelmora_set_test_mode(core.game, 1);
     start();
     // A game kept over a reload, or a shared link's, may leave a dialog open: its texts come from
