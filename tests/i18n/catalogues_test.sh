@@ -40,7 +40,7 @@ done
 # The language follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG, generated locale or not.
 german=$(run LANGUAGE=de LANG=C.UTF-8)
 echo "$german" | grep -q '^dialog Hilfe | ' || fail "LANGUAGE=de: $german"
-echo "$german" | grep -q '^dialog Aktuelle Uhrzeit: |  9:05:07  Si (Schlange)$' || fail "LANGUAGE=de time: $german"
+echo "$german" | grep -q '^dialog Aktuelle Uhrzeit: |  9:05:07  Sì (Schlange)$' || fail "LANGUAGE=de time: $german"
 echo "$german" | grep -q '^dialog Tipp | Löschtaste' || fail "LANGUAGE=de PBox hint: $german"
 for case in "LANG=fr_FR.UTF-8|dialog Aide | " "LC_MESSAGES=es_ES.UTF-8|dialog Ayuda | " "LC_ALL=en_GB.UTF-8|dialog Help | " \
             "LANG=fr_FR.UTF-8 LC_ALL=es_ES.UTF-8|dialog Ayuda | " "LANG=de_DE.UTF-8 LANGUAGE=fr|dialog Aide | "; do
@@ -50,7 +50,7 @@ for case in "LANG=fr_FR.UTF-8|dialog Aide | " "LC_MESSAGES=es_ES.UTF-8|dialog Ay
   case $got in "$want"*) ;; *) fail "$env: $got" ;; esac
 done
 english=$(run LANG=en_US.UTF-8)
-echo "$english" | grep -q '^dialog Current time: |  9:05:07  Si (Snake)$' || fail "English time: $english"
+echo "$english" | grep -q '^dialog Current time: |  9:05:07  Sì (Snake)$' || fail "English time: $english"
 
 # A program with no catalogue folder beside it, or with a broken catalogue, keeps the built-in texts.
 mkdir -p "$dir/alone/bin" "$dir/broken/bin" "$dir/broken/locale/de/LC_MESSAGES" "$dir/badfmt/bin" "$dir/badfmt/locale/de/LC_MESSAGES"

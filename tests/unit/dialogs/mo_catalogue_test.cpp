@@ -28,7 +28,7 @@ TEST(MoCatalogue, ReadsTheBuiltCatalogues)
     };
     const Case cases[] = {
         {"de", nullptr, "帮助信息", "Hilfe"},
-        {"de", "double hour", "巳", "Si"},
+        {"de", "double hour", "巳", "Sì"},
         {"de", "zodiac animal", "蛇", "Schlange"},
         {"fr", nullptr, "当前时间:", "Heure actuelle :"},
         {"es", "zodiac animal", "龙", "Dragón"},
