@@ -9,5 +9,5 @@ struct WindowDialogTexts {
     const char* cancel;
 };
 
-// Through the program's catalogue (null: the English built-in texts).
+// Through the program's catalogue; without one, in the built-in dialogs' Simplified Chinese.
 WindowDialogTexts windowDialogTexts(const TextCatalogue* catalogue);

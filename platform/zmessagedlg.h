@@ -16,7 +16,7 @@ class QLabel;
 class ZMessageDlg : public QDialog {
     Q_OBJECT
 public:
-    // `texts`: the key line and the buttons in the dialogs' language (the English built-in ones by default).
+    // `texts`: the key line and the buttons in the dialogs' language (the built-in Chinese by default).
     ZMessageDlg(const QString& title, const QString& text, QWidget* parent,
                 const WindowDialogTexts& texts = windowDialogTexts(nullptr));
     void setKeyHandler(std::function<void(int qtKey)> handler) { keyHandler_ = std::move(handler); }

@@ -117,7 +117,7 @@ TEST_F(WindowDialogLanguages, KeyLineAndButtonsFollowTheCatalogue)
         const char* cancel;
     };
     for (const Case& c : std::vector<Case>{
-             {"", "Return: OK    Esc: Cancel    F2: quit", "OK", "Cancel"},
+             {"", "回车:确定    Esc:取消    F2:退出", "确定", "取消"}, // the built-in dialogs' Chinese
              {"en", "Return: OK    Esc: Cancel    F2: quit", "OK", "Cancel"},
              {"de", "Eingabe: OK    Esc: Abbrechen    F2: Beenden", "OK", "Abbrechen"},
              {"fr", "Entrée : OK    Échap : Annuler    F2 : quitter", "OK", "Annuler"},

@@ -87,9 +87,9 @@ int main(int argc, char** argv)
         app.exit(3);
     });
     QTimer::singleShot(200, window, [window] {
-        // The Cancel button, then a key on the dialog, a key on the window, the window manager.
+        // The Cancel button (built-in Chinese, as the dialogs: no catalogue here), then a key on the dialog, a key on the window, the window manager.
         QPointer<ZMessageDlg> dialog = openedBy(window, Qt::Key_Asterisk);
-        if (QPushButton* cancel = dialog ? button(dialog, "Cancel") : nullptr)
+        if (QPushButton* cancel = dialog ? button(dialog, "取消") : nullptr)
             cancel->click();
         settle();
         check(!dialog, "Cancel closes the dialog");
