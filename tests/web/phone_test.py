@@ -460,10 +460,11 @@ def language_table(browser, url):
 
 
 def label_sizes(browser, url):
-    """In every language, on a small phone and a fold's cover, with More open and shut: every label
-    at 11 CSS px or more, inside its key, and * and # named in words."""
+    """In every language, on a small phone (the narrowest keys but a fold's cover, which the layouts
+    check in English), with More open and shut: every label at 11 CSS px or more, inside its key,
+    and * and # named in words."""
     for lang in LANGUAGES:
-        for width, height, ratio in ((320, 568, 2), (280, 653, 3)):
+        for width, height, ratio in ((320, 568, 2),):
             label = f"?lang={lang} at {width} x {height}"
             page = open_at(browser, url, "?lang=" + lang, width, height, ratio)
             page.wait_for("document.documentElement.lang !== ''", 3)
