@@ -26,18 +26,9 @@ Recording::~Recording()
 
 bool Recording::open(const std::string& file, std::string& why)
 {
-    const std::string first = ReplayRecorder().script();
-    if (!file_.open(file, why, first))
+    // The recorder's first lines (a recording of no event) go to the file at once.
+    if (!file_.open(file, why, recorder_.take()))
         return false;
-    if (!file_.append(recorder_.take(), why)) {
-        // Nothing of a game is lost: the file held only the first lines.
-        if (file_.partialFile() != file)
-            std::remove(file_.partialFile().c_str());
-        const std::size_t kept = why.find("; the game so far");
-        if (kept != std::string::npos)
-            why.erase(kept);
-        return false;
-    }
     done_ = false;
     return true;
 }

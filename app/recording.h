@@ -16,8 +16,8 @@ public:
     Recording& operator=(const Recording&) = delete;
     ~Recording();
 
-    // Opens FILE and writes the recording's first lines at once, so a file that takes nothing
-    // (a full disk, /dev/full) is refused now. False with the reason.
+    // Opens FILE with the recording's first lines written at once (RecordingFile::open): a file
+    // that takes nothing (a full disk, /dev/full) is refused now. False with the reason.
     bool open(const std::string& file, std::string& why);
     ReplayRecorder& recorder() { return recorder_; }
     // What was recorded since the last flush goes to the file. A full recorder (a replay script

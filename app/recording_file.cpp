@@ -52,7 +52,7 @@ std::string RecordingFile::kept() const
     return inPlace_ ? std::string() : "; the game so far is kept in " + partial_;
 }
 
-bool RecordingFile::open(const std::string& file, std::string& why, std::string_view emptyRecording)
+bool RecordingFile::open(const std::string& file, std::string& why, std::string_view firstLines)
 {
     if (file.empty() || file.back() == '/') {
         why = "not a file name";
@@ -78,7 +78,7 @@ bool RecordingFile::open(const std::string& file, std::string& why, std::string_
         file_ = partial_ = file;
         inPlace_ = true;
         fd_ = fd;
-        return true;
+        return started(firstLines, why);
     }
     struct stat dir {};
     if (::stat(folder.c_str(), &dir) != 0) {
@@ -92,7 +92,7 @@ bool RecordingFile::open(const std::string& file, std::string& why, std::string_
     const std::string partial = file + ".partial";
     // As an ordinary new file would be: 0666 less the umask.
     int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd < 0 && errno == EEXIST && holdsNoEvent(partial, emptyRecording) && ::unlink(partial.c_str()) == 0)
+    if (fd < 0 && errno == EEXIST && holdsNoEvent(partial, firstLines) && ::unlink(partial.c_str()) == 0)
         fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) {
         why = errno == EEXIST ? partial + " is there already (a recording that did not finish?): move it away first"
@@ -104,7 +104,25 @@ bool RecordingFile::open(const std::string& file, std::string& why, std::string_
     inPlace_ = false;
     fd_ = fd;
     lineEnd_ = size_ = 0;
-    return true;
+    return started(firstLines, why);
+}
+
+int RecordingFile::write(std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd_, text.data(), text.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        const std::string_view written = text.substr(0, std::size_t(n));
+        const std::size_t lastNewline = written.rfind('\n');
+        if (lastNewline != std::string_view::npos)
+            lineEnd_ = size_ + off_t(lastNewline) + 1;
+        size_ += off_t(n);
+        text.remove_prefix(std::size_t(n));
+    }
+    return 0;
 }
 
 bool RecordingFile::append(std::string_view text, std::string& why)
@@ -113,24 +131,26 @@ bool RecordingFile::append(std::string_view text, std::string& why)
         why = "the recording was given up" + kept();
         return false;
     }
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd_, text.data(), text.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            why = std::strerror(n < 0 ? errno : EIO) + kept();
-            // A short write left part of a line: the file ends at the last whole one instead.
-            if (!inPlace_ && ::ftruncate(fd_, lineEnd_) != 0)
-                why += " (its last line could not be cut back)";
-            stop();
-            return false;
-        }
-        const std::string_view written = text.substr(0, std::size_t(n));
-        const std::size_t lastNewline = written.rfind('\n');
-        if (lastNewline != std::string_view::npos)
-            lineEnd_ = size_ + off_t(lastNewline) + 1;
-        size_ += off_t(n);
-        text.remove_prefix(std::size_t(n));
+    if (const int error = write(text)) {
+        why = std::strerror(error) + kept();
+        // A short write left part of a line: the file ends at the last whole one instead.
+        if (!inPlace_ && ::ftruncate(fd_, lineEnd_) != 0)
+            why += " (its last line could not be cut back)";
+        stop();
+        return false;
+    }
+    return true;
+}
+
+bool RecordingFile::started(std::string_view firstLines, std::string& why)
+{
+    if (const int error = write(firstLines)) {
+        // Nothing of a game is lost: a partial file held only these lines.
+        why = std::strerror(error);
+        stop();
+        if (!inPlace_)
+            ::unlink(partial_.c_str());
+        return false;
     }
     return true;
 }

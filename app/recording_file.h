@@ -16,9 +16,11 @@ public:
 
     // Checks at start that FILE can be written and replaced, then creates FILE.partial (refused
     // when one is there already: it may be the only copy of an earlier game; one that is empty
-    // or holds no more than `emptyRecording`, a recording of no event, is replaced). A device or
-    // a FIFO is opened where it is (a FIFO needs its reader already). False with the reason otherwise.
-    bool open(const std::string& file, std::string& why, std::string_view emptyRecording = {});
+    // or holds no more than `firstLines`, a recording of no event, is replaced) and writes
+    // `firstLines` to it, so a file that takes nothing (a full disk, /dev/full) is refused now,
+    // its partial file gone. A device or a FIFO is opened where it is (a FIFO needs its reader
+    // already). False with the reason otherwise.
+    bool open(const std::string& file, std::string& why, std::string_view firstLines = {});
     // Appends whole lines; false with the reason when that failed (nothing more is written; the
     // partial file, which the reason names, is cut back to the end of its last whole line, so a
     // full disk or a size limit never leaves half a line).
@@ -33,6 +35,11 @@ public:
 
 private:
     void stop();
+    // Writes `text` whole: 0, or the errno of the write that failed (the lines written so far
+    // counted, for a cut back to the last whole one).
+    int write(std::string_view text);
+    // The first lines written after opening; false (the file closed, a partial file removed) with the reason.
+    bool started(std::string_view firstLines, std::string& why);
     std::string kept() const;
 
     std::string file_, partial_;

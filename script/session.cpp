@@ -123,24 +123,30 @@ void Session::play(ReplayScript script, bool paced)
     afterPlaying();
 }
 
-std::string Session::play(std::string_view text, bool paced)
+std::string Session::playable(std::string_view text, ReplayScript& script) const
 {
-    ReplayScript script = parseReplayScript(text);
+    script = parseReplayScript(text);
     if (!script.error.empty())
         return script.error;
     if (feed_.ended())
         return "the game has ended";
+    return {};
+}
+
+std::string Session::play(std::string_view text, bool paced)
+{
+    ReplayScript script;
+    if (std::string refused = playable(text, script); !refused.empty())
+        return refused;
     play(std::move(script), paced);
     return {};
 }
 
 std::string Session::resume(std::string_view text)
 {
-    ReplayScript script = parseReplayScript(text);
-    if (!script.error.empty())
-        return script.error;
-    if (feed_.ended())
-        return "the game has ended";
+    ReplayScript script;
+    if (std::string refused = playable(text, script); !refused.empty())
+        return refused;
     long ticks = 0;
     for (const ReplayStep& step : script.steps)
         if (step.kind == ReplayStep::Tick)

@@ -111,6 +111,8 @@ public:
     const Shell& shell() const { return shell_; }
 
 private:
+    // The script of `text`, parsed, when it can be played now; else the one line that refuses it.
+    std::string playable(std::string_view text, ReplayScript& script) const;
     // After each event: the frame the shell asked for, rendered and presented.
     void settle();
     // A finished recording is let go; the host hears of every change of state.

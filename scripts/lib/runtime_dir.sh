@@ -38,8 +38,9 @@ private_runtime_dir() {
     why="the runtime folder $1 has mode $(stat -c %a "$1"), not 700"
   elif [ ! -w "$1" ] || [ ! -x "$1" ]; then
     why="the runtime folder $1 is not writable"
-  elif [ -n "$(unsafe_parent "$1")" ]; then
-    why="the runtime folder $1 is inside $(unsafe_parent "$1"), which others may change"
+  else
+    unsafe=$(unsafe_parent "$1")
+    [ -z "$unsafe" ] || why="the runtime folder $1 is inside $unsafe, which others may change"
   fi
   if [ -z "$why" ]; then
     runtime_dir=$1

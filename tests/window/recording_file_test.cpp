@@ -112,7 +112,8 @@ TEST_F(RecordingFileTest, ReplacesAPartialFileThatHoldsNoEvent)
         RecordingFile rec;
         std::string why;
         EXPECT_EQ(rec.open(file, why, first), c.replaced) << "'" << c.left << "': " << why;
-        EXPECT_EQ(contents(file + ".partial"), c.replaced ? "" : c.left);
+        // Replaced, the new partial file starts with its own first lines; kept, it is as it was.
+        EXPECT_EQ(contents(file + ".partial"), c.replaced ? first : c.left);
         std::remove((file + ".partial").c_str());
     }
 }

@@ -14,14 +14,15 @@
   let refused = false;     // storage refused once: said in one line, then no more tries
   let ended = false;
 
-  function store(text) {
+  // The session's text with the build that made it (this one unless said), or null: none kept.
+  function store(text, madeBy = MADE_BY) {
     if (refused) return;
     try {
       if (text === null) {
         sessionStorage.removeItem(KEY);
         sessionStorage.removeItem(MADE_BY_KEY);
       } else {
-        sessionStorage.setItem(MADE_BY_KEY, MADE_BY);
+        sessionStorage.setItem(MADE_BY_KEY, madeBy);
         sessionStorage.setItem(KEY, text);
       }
     } catch (e) {
@@ -41,6 +42,9 @@
   const ASIDE_MADE_BY_KEY = "pelmora-session-aside-made-by";
   function aside() {
     try { return sessionStorage.getItem(ASIDE_KEY); } catch (e) { return null; }
+  }
+  function asideMadeBy() {
+    try { return sessionStorage.getItem(ASIDE_MADE_BY_KEY); } catch (e) { return null; }
   }
   function setAside(text, madeBy) {
     try {
@@ -110,10 +114,9 @@
       // The player's own game if a shared one was played over it, else the one just ended.
       const own = aside();
       if (own !== null) {
-        const madeBy = sessionStorage.getItem(ASIDE_MADE_BY_KEY);
+        const madeBy = asideMadeBy();
         setAside(null);
-        store(own);
-        try { sessionStorage.setItem(MADE_BY_KEY, madeBy || ""); } catch (e) { /* kept as stored */ }
+        store(own, madeBy || "");
       }
       location.reload();
     },
