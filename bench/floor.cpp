@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -26,6 +27,30 @@ QImage makeWindowSurface()
     QImage surface(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGB32);
     surface.fill(Qt::black);
     return surface;
+}
+
+namespace {
+constexpr std::size_t PAGE = 4096;
+constexpr std::size_t SURFACE_BYTES = std::size_t(PICTURE_WIDTH) * PICTURE_HEIGHT * 4;
+// Each surface in pages of its own, then moved 512 bytes further than the one before.
+constexpr std::size_t SURFACE_STRIDE = (SURFACE_BYTES + PAGE - 1) / PAGE * PAGE + PAGE;
+}
+
+WindowSurfaces::WindowSurfaces()
+    : memory_(static_cast<unsigned char*>(std::aligned_alloc(PAGE, SURFACE_STRIDE * (COUNT + 1))))
+{
+    for (int i = 0; i < COUNT; ++i) {
+        images_[i] = QImage(memory_ + i * SURFACE_STRIDE + i * 512, PICTURE_WIDTH, PICTURE_HEIGHT, PICTURE_WIDTH * 4,
+                            QImage::Format_RGB32);
+        images_[i].fill(Qt::black);
+    }
+}
+
+WindowSurfaces::~WindowSurfaces()
+{
+    for (QImage& image : images_)
+        image = QImage();
+    std::free(memory_);
 }
 
 void copyPictureToSurface(const QImage& picture, QImage& surface)
@@ -58,13 +83,13 @@ double calibrateFloorSeconds()
 {
     QImage picture(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGB32);
     picture.fill(QColor(20, 40, 60));
-    QImage surface = makeWindowSurface();
+    WindowSurfaces surfaces;
     constexpr int batch = 2000;
     std::vector<double> perCopy;
     for (int round = 0; round < 15; ++round) {
         const double start = threadCpuSeconds();
         for (int i = 0; i < batch; ++i)
-            copyPictureToSurface(picture, surface);
+            copyPictureToSurface(picture, surfaces.next());
         perCopy.push_back((threadCpuSeconds() - start) / batch);
     }
     std::sort(perCopy.begin(), perCopy.end());

@@ -20,8 +20,10 @@ int renderFramesForProfile(std::string_view spec)
     const std::string name(spec.substr(0, colon));
     const std::string rest(colon == std::string_view::npos ? std::string_view("100") : spec.substr(colon + 1));
     const int count = std::atoi(rest.c_str());
-    // ":reference" is the older name of the Qt adapter's frames.
+    // ":reference" is the older name of the Qt adapter's frames; ":changing", the screen changed
+    // before each frame as frame_changing/ does.
     const bool qt = rest.find(":qt") != std::string::npos || rest.find(":reference") != std::string::npos;
+    const bool changing = rest.find(":changing") != std::string::npos;
     QImage surface = makeWindowSurface();
     if (name == "floor") {
         QImage picture(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGB32);
@@ -44,6 +46,12 @@ int renderFramesForProfile(std::string_view spec)
                 qtFrame.render();
                 showFrameOnSurface(shown, surface);
                 return;
+            }
+            if (changing) {
+                // The key that changes the screen is not the frame's cost.
+                CALLGRIND_TOGGLE_COLLECT;
+                changeScene(*scene, s.id);
+                CALLGRIND_TOGGLE_COLLECT;
             }
             renderScene(*scene);
             showFrameOnSurface(scene->renderer.frame(), surface);

@@ -156,6 +156,40 @@ std::unique_ptr<Scene> makeScene(SceneId id)
     return s;
 }
 
+namespace {
+struct KeyPair {
+    int there, back;
+};
+
+bool changingKeys(SceneId id, KeyPair& keys)
+{
+    using namespace HandsetKey;
+    switch (id) {
+    case SceneId::Menu: keys = {Right, Left}; return true;
+    case SceneId::Block: keys = {Left, Right}; return true;
+    case SceneId::Color: keys = {Right, Left}; return true;
+    case SceneId::PBox: keys = {Left, Undo}; return true;
+    case SceneId::Mine: keys = {Right, Left}; return true;
+    default: return false;
+    }
+}
+} // namespace
+
+bool sceneChanges(SceneId id)
+{
+    KeyPair keys;
+    return changingKeys(id, keys);
+}
+
+void changeScene(Scene& scene, SceneId id)
+{
+    KeyPair keys;
+    if (!changingKeys(id, keys))
+        return;
+    press(scene, scene.changes++ % 2 == 0 ? keys.there : keys.back);
+    markShowingScreenPainted(scene);
+}
+
 void renderScene(Scene& scene)
 {
     Shell& shell = *scene.shell;

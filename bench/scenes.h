@@ -61,6 +61,7 @@ struct Scene {
     FrameRenderer renderer{blackPicture()};
     // The Block record as the scene left it, to restore a game that has ended.
     BlockGame blockSnapshot{};
+    unsigned changes = 0; // changeScene's turns so far
 };
 
 // Every scene a frame is measured on, with its name, in table order.
@@ -76,6 +77,13 @@ std::unique_ptr<Scene> makeScene(SceneId id);
 
 // What a repaint does to the shell besides drawing: the showing screen no longer asks for one.
 void markShowingScreenPainted(Scene& scene);
+
+// Frames that really change: two keys that take the scene's screen to another picture and back
+// (the menu's cursor, Block's piece, Color's speed, PBox's step left and its undo, Mine's cursor),
+// pressed in turn, one before each frame. False for a scene with no such pair (Snake, whose steps
+// end its game; the banner, whose every frame changes anyway).
+bool sceneChanges(SceneId id);
+void changeScene(Scene& scene, SceneId id);
 
 // Restores a running Block game to its mid-game state once it has ended, so ticks stay mid-game.
 void keepBlockMidGame(Scene& scene);

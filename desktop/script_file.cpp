@@ -82,7 +82,7 @@ ScriptFile loadScriptFile(const std::string& file, bool dashIsStandardInput)
         loaded.outcome = ScriptFile::TooLarge;
         return loaded;
     }
-    loaded.script = parseReplayScript(text);
+    loaded.script = parseReplayScript(std::move(text));
     if (!loaded.script.error.empty()) {
         loaded.outcome = ScriptFile::Refused;
         loaded.why = loaded.script.error;

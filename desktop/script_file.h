@@ -11,7 +11,7 @@ enum class ScriptRead { Whole, TooLarge, Failed };
 // REPLAY_MAX_SCRIPT_BYTES; on Failed, `why` holds the reason.
 ScriptRead readScript(int fd, std::string& text, std::string& why);
 
-// What loading a script file came to: Loaded with `script` parsed whole, or why not.
+// What loading a script file came to: Loaded with `script` checked whole, or why not.
 struct ScriptFile {
     enum Outcome { Loaded, CannotOpen, CannotRead, TooLarge, Refused } outcome = Loaded;
     // CannotOpen, CannotRead: the system's reason; Refused: the parser's "line N: ..." line.

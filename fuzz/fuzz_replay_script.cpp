@@ -21,14 +21,17 @@ static bool startsWithLineNumber(const std::string& error)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const ReplayScript script = parseReplayScript(text);
+    const ReplayScript script = parseReplayScript(std::string(text));
+    const std::vector<ReplayStep> steps = replaySteps(script);
     bool ok = true;
     if (!script.error.empty()) {
-        ok = startsWithLineNumber(script.error) && script.steps.empty() &&
+        ok = startsWithLineNumber(script.error) && script.text.empty() && steps.empty() &&
              script.error.find('\n') == std::string::npos;
     } else {
+        // The checked text reads back as the same text, step for step, to its end.
+        ok = script.text == text;
         long ticks = 0;
-        for (const ReplayStep& step : script.steps) {
+        for (const ReplayStep& step : steps) {
             if (step.line < 1)
                 ok = false;
             if (step.kind == ReplayStep::Tick) {
@@ -40,11 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (step.kind == ReplayStep::Shot)
                 ok = ok && step.file.size() >= 5 && step.file.find('\0') == std::string::npos;
         }
-        ok = ok && ticks <= REPLAY_MAX_TOTAL_TICKS;
+        ok = ok && ticks <= REPLAY_MAX_TOTAL_TICKS && ticks == script.ticks;
     }
     if (!ok) {
         std::fprintf(stderr, "fuzz_replay_script: bad result, error '%s', %zu steps\n", script.error.c_str(),
-                     script.steps.size());
+                     steps.size());
         std::abort();
     }
     return 0;

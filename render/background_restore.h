@@ -13,6 +13,15 @@ struct FrameBackground {
     uint32_t pixel;
 };
 
+// The pixels [left, right) x [top, bottom) of the picture a call can have drawn; empty when it drew none.
+struct CallReach {
+    int left, top, right, bottom;
+    bool empty() const { return left >= right || top >= bottom; }
+};
+// Its box for fills, outlines and ellipses, and for a text the rows and columns its glyphs reach,
+// clamped to the picture.
+CallReach reachOf(const PaintRecord::Call& call);
+
 // Sets every pixel of `frame` to the background.
 void restoreWholeBackground(Picture& frame, const FrameBackground& background);
 

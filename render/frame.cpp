@@ -13,7 +13,7 @@ FrameRenderer::FrameRenderer(const Picture& background) : FrameRenderer(std::mak
 FrameRenderer::FrameRenderer(std::unique_ptr<Picture> background)
     : background_(std::move(background)), frame_(std::make_unique<Picture>(*background_)),
       last_(std::make_unique<PaintRecord>()), next_(std::make_unique<PaintRecord>()),
-      changed_(std::make_unique<RowSpans>())
+      changed_(std::make_unique<RowSpans>()), damage_(std::make_unique<FrameDamage>())
 {
     backgroundPixel_ = background_->pixels[0];
     uniformBackground_ = std::all_of(std::begin(background_->pixels), std::end(background_->pixels),
@@ -53,11 +53,13 @@ void FrameRenderer::render(PaintFunction paint)
         restoreWholeBackground(*frame_, background);
         painter.drawCalls(now);
     } else {
-        if (!walkFrameChange(*last_, now, *changed_, frame_.get(), &background)) {
+        if (walkFrameChange(*last_, now, *changed_, frame_.get(), &background, damage_.get())) {
+            painter.drawCalls(now, damage_->overflowed() ? nullptr : damage_.get());
+        } else {
             restoreWholeBackground(*frame_, background);
             restless_ = true;
+            painter.drawCalls(now);
         }
-        painter.drawCalls(now);
     }
     painter.finish();
     drawing_ = nullptr;

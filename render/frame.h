@@ -28,7 +28,8 @@ private:
 
 // Keeps the last frame and its calls: a new frame's calls are kept first, then one walk of the
 // last frame's calls and the new one's sets back to the background the pixels the new frame does
-// not draw again and notes where the two frames can differ; then the calls are drawn. A frame of
+// not draw again and notes where the two frames can differ; then the calls are drawn that are new,
+// or touch what was set back or drawn (a screen at rest draws nothing). A frame of
 // more calls than a record keeps, or after one that changed too much, is drawn over a whole
 // background.
 class FrameRenderer {
@@ -60,6 +61,8 @@ private:
     std::unique_ptr<PaintRecord> last_;
     std::unique_ptr<PaintRecord> next_;
     std::unique_ptr<RowSpans> changed_;
+    // What the walk of the last and the new frame's calls left to draw.
+    std::unique_ptr<struct FrameDamage> damage_;
     // A background of one colour (the black picture of a missing gamebg.png) is filled, not copied.
     bool uniformBackground_ = false;
     uint32_t backgroundPixel_ = 0;

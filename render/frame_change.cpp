@@ -43,9 +43,31 @@ private:
 
 } // namespace
 
-bool walkFrameChange(const PaintRecord& before, const PaintRecord& now, RowSpans& changed, Picture* frame,
-                     const FrameBackground* background)
+void FrameDamage::clear(int calls)
 {
+    count = 0;
+    bounds = {0, 0, 0, 0};
+    std::fill(fresh, fresh + calls, false);
+}
+
+void FrameDamage::add(const CallReach& r)
+{
+    if (r.empty())
+        return;
+    bounds = count == 0 ? r
+                        : CallReach{std::min(bounds.left, r.left), std::min(bounds.top, r.top),
+                                    std::max(bounds.right, r.right), std::max(bounds.bottom, r.bottom)};
+    if (count < MAX_BOXES)
+        boxes[count] = r;
+    if (count <= MAX_BOXES)
+        ++count;
+}
+
+bool walkFrameChange(const PaintRecord& before, const PaintRecord& now, RowSpans& changed, Picture* frame,
+                     const FrameBackground* background, FrameDamage* damage)
+{
+    if (damage)
+        damage->clear(now.count());
     if (!before.whole() || !now.whole()) {
         changed.setAll();
         return false;
@@ -61,6 +83,8 @@ bool walkFrameChange(const PaintRecord& before, const PaintRecord& now, RowSpans
     const auto dropped = [&](int i) {
         const PaintRecord::Call& call = before.call(i);
         boxes.add(call);
+        if (damage)
+            damage->add(reachOf(call));
         if (!cheap)
             return;
         cost += call.kind == PaintRecord::Kind::Fill || call.kind == PaintRecord::Kind::Rect ? 1 : 2;
@@ -71,7 +95,13 @@ bool walkFrameChange(const PaintRecord& before, const PaintRecord& now, RowSpans
         if (restoring)
             restoreCall(*frame, *background, before, call);
     };
-    const auto added = [&](int j) { boxes.add(now.call(j)); };
+    const auto added = [&](int j) {
+        boxes.add(now.call(j));
+        if (damage) {
+            damage->fresh[j] = true;
+            damage->add(reachOf(now.call(j)));
+        }
+    };
     // The calls both frames begin with (a screen's fixed part) are skipped at once.
     int i = before.commonStart(now), j = i;
     const int beforeCount = before.count(), nowCount = now.count();

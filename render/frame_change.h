@@ -1,9 +1,64 @@
 // The one walk of two frames' calls: what to set back to the background, and where the frames can differ.
 #pragma once
 
+#include <algorithm>
+
 #include "common/picture.h"
 #include "render/background_restore.h"
 #include "render/paint_record.h"
+
+// What of a frame is no longer as the new frame's calls would draw it, once the walk has set back
+// what it set back: the new frame's calls not repeated from the last one as they were (`fresh`),
+// and the boxes of the pixels those calls, and the last frame's calls not drawn again, can reach.
+// A repeated call that touches none of them is right as it stands.
+struct FrameDamage {
+    // Boxes noted one by one; past these, all that touches their bounds counts as touched (and a
+    // frame whose walk alone notes more is drawn whole: testing each call costs more than it saves).
+    static constexpr int MAX_BOXES = 24;
+    CallReach boxes[MAX_BOXES];
+    int count = 0;
+    CallReach bounds{0, 0, 0, 0};
+    bool fresh[PaintRecord::MAX_CALLS];
+
+    void clear(int calls);
+    bool overflowed() const { return count > MAX_BOXES; }
+    void add(const CallReach& reach);
+    // Whether `reach` touches a box; a repeated call drawn again because it does is then noted
+    // too, for the calls over it, unless it lies inside the box it touched (a count on its cell).
+    bool touches(const CallReach& reach, bool& inside) const
+    {
+        inside = false;
+        if (!overlap(reach, bounds))
+            return false;
+        if (overflowed())
+            return true;
+        for (int i = 0; i < count; ++i)
+            if (overlap(reach, boxes[i])) {
+                inside = reach.left >= boxes[i].left && reach.right <= boxes[i].right && reach.top >= boxes[i].top &&
+                         reach.bottom <= boxes[i].bottom;
+                return true;
+            }
+        return false;
+    }
+
+    // Calls `part` with each box's overlap with `reach`, when every box is listed; false otherwise.
+    template <class Part> bool forEachOverlap(const CallReach& reach, Part&& part) const
+    {
+        if (overflowed())
+            return false;
+        for (int i = 0; i < count; ++i)
+            if (overlap(reach, boxes[i]))
+                part(CallReach{std::max(reach.left, boxes[i].left), std::max(reach.top, boxes[i].top),
+                               std::min(reach.right, boxes[i].right), std::min(reach.bottom, boxes[i].bottom)});
+        return true;
+    }
+
+private:
+    static bool overlap(const CallReach& a, const CallReach& b)
+    {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    }
+};
 
 // Walks the last frame's calls (`before`) and the new frame's (`now`) side by side once. It marks in
 // `changed` every pixel where a frame drawn by `now` may differ from one drawn by `before` over the
@@ -13,5 +68,6 @@
 // text) no call of `now` repeats; a repeated shape is drawn again over its own pixels.
 // Returns false when setting those back would cost more than the whole background, or `before`
 // was not kept whole: the frame then needs restoring whole (`changed` is complete either way).
+// With `damage`, it notes there what is left to draw.
 bool walkFrameChange(const PaintRecord& before, const PaintRecord& now, RowSpans& changed, Picture* frame = nullptr,
-                     const FrameBackground* background = nullptr);
+                     const FrameBackground* background = nullptr, FrameDamage* damage = nullptr);

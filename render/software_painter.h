@@ -9,6 +9,9 @@
 #include "render/paint_record.h"
 #include "render/tables.h"
 
+struct FrameDamage;
+struct CallReach;
+
 // Draws into `picture`, clipped to it; nothing allocates. What it draws:
 // - fillRect covers x .. x+w-1, y .. y+h-1; drawRect outlines exactly that box (a box one pixel
 //   thin is a line); a box with w <= 0 or h <= 0 draws nothing.
@@ -33,7 +36,9 @@ public:
     // Writes a box still held back; the picture is complete after it.
     void finish();
     // Draws the calls of `record` in order, each with the pen it names, as the calls themselves would.
-    void drawCalls(const PaintRecord& record);
+    // With `damage`, only what it says is left to draw: the fresh calls, and every repeated call
+    // that touches their pixels or those set back, or a call drawn before it (noted there as drawn).
+    void drawCalls(const PaintRecord& record, FrameDamage* damage = nullptr);
     void setPen(Rgb colour) override;
     // The pen, or a fill, as a picture's pixel value (the frame renderer setting back a background
     // of one colour, which in the web build's byte order need not be any Rgb's pixelOf).
@@ -68,6 +73,9 @@ private:
     // tables when it fits its box and lies wholly inside the picture; false, with nothing drawn,
     // for any other text.
     bool drawShortText(int x, int y, int w, int h, std::string_view utf8);
+    // A repeated call that touches what was set back or drawn, drawn again only inside the boxes
+    // it touches (a fill, or an outline wholly inside the picture); false, with nothing drawn, for others.
+    bool redrawInsideDamage(const PaintRecord::Call& call, const CallReach& reach, const FrameDamage& damage);
     // Whether the box (x, y, w, h) is one to hold back (see joinFramedCells).
     bool holdable(int x, int y, int w, int h) const;
     // Writes the held box as it was asked for.

@@ -1,13 +1,54 @@
 // Software painter: a frame's kept calls drawn in order, the common cells and counts without the general entry points.
+#include <algorithm>
+
+#include "render/frame_change.h"
 #include "render/pixel_fills.h"
 #include "render/software_painter.h"
 
-void SoftwarePainter::drawCalls(const PaintRecord& record)
+bool SoftwarePainter::redrawInsideDamage(const PaintRecord::Call& c, const CallReach& reach, const FrameDamage& damage)
+{
+    const auto fillPart = [&](const CallReach& part) {
+        fillRect(part.left, part.top, part.right - part.left, part.bottom - part.top, c.colour);
+    };
+    // A fill under others (a board's ground) is drawn again only inside the boxes it touches, so
+    // the calls over the rest of it need nothing; an outline (a board's frame) the same, side by side.
+    if (c.kind == PaintRecord::Kind::Fill)
+        return damage.forEachOverlap(reach, fillPart);
+    if (c.kind != PaintRecord::Kind::Rect)
+        return false;
+    const int64_t x = c.x, y = c.y, right = x + c.w, bottom = y + c.h;
+    const auto clamped = [](int64_t left, int64_t top, int64_t right, int64_t bottom) {
+        return CallReach{int(std::clamp<int64_t>(left, 0, Picture::width)), int(std::clamp<int64_t>(top, 0, Picture::height)),
+                         int(std::clamp<int64_t>(right, 0, Picture::width)),
+                         int(std::clamp<int64_t>(bottom, 0, Picture::height))};
+    };
+    const CallReach sides[4] = {clamped(x, y, right, y + 1), clamped(x, bottom - 1, right, bottom),
+                                clamped(x, y + 1, x + 1, bottom - 1), clamped(right - 1, y + 1, right, bottom - 1)};
+    for (const CallReach& side : sides)
+        if (!side.empty() && !damage.forEachOverlap(side, fillPart))
+            return false; // cannot happen after the first: the boxes are listed or not
+    return true;
+}
+
+void SoftwarePainter::drawCalls(const PaintRecord& record, FrameDamage* damage)
 {
     // The pen of the kept calls, which each call names (the painter starts with a black one).
     Rgb pen = penColour_;
     for (int i = 0, count = record.count(); i < count; ++i) {
         const PaintRecord::Call& c = record.call(i);
+        if (damage && !damage->fresh[i]) {
+            if (damage->count == 0)
+                continue; // nothing set back or new: every call is right as it stands
+            // Repeated: right as it stands unless something under or over it is drawn or set back.
+            const CallReach reach = reachOf(c);
+            bool inside;
+            if (!damage->touches(reach, inside))
+                continue;
+            if (!inside && redrawInsideDamage(c, reach, *damage))
+                continue;
+            if (!inside)
+                damage->add(reach);
+        }
         if (c.kind == PaintRecord::Kind::Fill) {
             // A cell wholly inside with no box held or to hold: straight to its stores.
             if (!holding_ && !(joinFramedCells_ && heldInVain_ < GIVE_UP_HOLDING) && c.w >= 4 && c.w <= 16 &&

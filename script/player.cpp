@@ -2,15 +2,22 @@
 #include "script/player.h"
 
 #include <climits>
+#include <utility>
 
 #include "common/handset_keys.h"
 
-void ScriptPlayer::finishStep(Target& target, const ReplayStep& step)
+ScriptPlayer::ScriptPlayer(ReplayScript script) : script_(std::move(script)), reader_(script_.text)
 {
-    ++step_;
+    finished_ = !reader_.next(step_);
+}
+
+void ScriptPlayer::finishStep(Target& target)
+{
     keyInStep_ = 0;
-    if (!target.playStepDone(step) || target.playEnded())
+    if (!target.playStepDone(step_) || target.playEnded())
         stop();
+    else
+        finished_ = !reader_.next(step_);
 }
 
 bool ScriptPlayer::runUntilTick(Target& target, long& budget)
@@ -20,7 +27,7 @@ bool ScriptPlayer::runUntilTick(Target& target, long& budget)
             stop(); // nothing after the end of the program
             return true;
         }
-        const ReplayStep& step = script_.steps[step_];
+        const ReplayStep& step = step_;
         if (step.kind == ReplayStep::Tick) {
             if (ticksLeftInStep_ == 0)
                 ticksLeftInStep_ = step.ticks;
@@ -60,7 +67,7 @@ bool ScriptPlayer::runUntilTick(Target& target, long& budget)
         case ReplayStep::Tick:
             break;
         }
-        finishStep(target, step);
+        finishStep(target);
     }
     return true;
 }
@@ -79,12 +86,11 @@ void ScriptPlayer::runAll(Target& target)
         runUntilTick(target, unbounded);
         if (finished())
             return;
-        const ReplayStep& step = script_.steps[step_];
         for (; ticksLeftInStep_ > 0; --ticksLeftInStep_) {
             target.playTick();
             ++ticksPlayed_;
         }
-        finishStep(target, step);
+        finishStep(target);
     }
 }
 
@@ -99,7 +105,7 @@ void ScriptPlayer::period(Target& target)
     target.playTick();
     ++ticksPlayed_;
     if (--ticksLeftInStep_ == 0)
-        finishStep(target, script_.steps[step_]);
+        finishStep(target);
     runUntilTick(target, budget);
 }
 

@@ -1,8 +1,7 @@
-// Plays a parsed replay script into a target: all at once, or paced by a host's 100 ms periods with pause, skip and stop.
+// Plays a checked replay script into a target, reading its text a step at a time: all at once, or paced by a host's 100 ms periods with pause, skip and stop.
 #pragma once
 
 #include <cstddef>
-#include <utility>
 
 #include "script/script.h"
 
@@ -34,7 +33,9 @@ public:
     // Ten seconds of the recording: the periods one skip plays at once.
     static constexpr int SKIP_PERIODS = 100;
 
-    explicit ScriptPlayer(ReplayScript script) : script_(std::move(script)) {}
+    explicit ScriptPlayer(ReplayScript script);
+    ScriptPlayer(const ScriptPlayer&) = delete; // the reader points into the script's text
+    ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
     // Every step at once, shots included (pelmora-replay, the page's test hook).
     void runAll(Target& target);
@@ -48,11 +49,11 @@ public:
     // Return (Space, Enter) pauses and resumes, Right skips ten seconds, F11 (Escape) stops;
     // other keys do nothing. Every key is the player's while it plays.
     void control(int handsetKeyCode, Target& target);
-    void stop() { step_ = script_.steps.size(); }
+    void stop() { finished_ = true; }
     bool paused() const { return paused_; }
 
     // Every step played, or the target ended, or a step stopped it.
-    bool finished() const { return step_ >= script_.steps.size(); }
+    bool finished() const { return finished_; }
     // Ticks played so far.
     long ticksPlayed() const { return ticksPlayed_; }
 
@@ -60,12 +61,15 @@ private:
     // Plays steps up to the next tick, taking one from `budget` for each key, click and focus
     // loss; false when it ran out first.
     bool runUntilTick(Target& target, long& budget);
-    void finishStep(Target& target, const ReplayStep& step);
+    // The step played: the target hears of it, and the next is read.
+    void finishStep(Target& target);
 
     ReplayScript script_;
-    std::size_t step_ = 0;
-    std::size_t keyInStep_ = 0; // of the key step at step_, the keys already played
-    long ticksLeftInStep_ = 0;  // of the tick step at step_, once begun
+    ReplayStepReader reader_;
+    ReplayStep step_;           // the step being played
+    bool finished_ = false;
+    std::size_t keyInStep_ = 0; // of a key step, the keys already played
+    long ticksLeftInStep_ = 0;  // of a tick step, once begun
     long ticksPlayed_ = 0;
     bool allAtOnce_ = false; // runAll: shots are taken, nothing is bounded
     bool holdDialogs_ = false;

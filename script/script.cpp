@@ -7,9 +7,9 @@
 
 namespace {
 
-std::vector<std::string_view> words(std::string_view line)
+void splitWords(std::string_view line, std::vector<std::string_view>& out)
 {
-    std::vector<std::string_view> out;
+    out.clear();
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
@@ -20,7 +20,6 @@ std::vector<std::string_view> words(std::string_view line)
         if (i > start)
             out.push_back(line.substr(start, i - start));
     }
-    return out;
 }
 
 // The refusal of an unknown command names the known ones: "(key, click, ... or focus)".
@@ -35,54 +34,79 @@ std::string knownCommands()
 
 } // namespace
 
-ReplayScript parseReplayScript(std::string_view text)
+ReplayStepReader::ReplayStepReader(std::string_view text) : text_(text)
 {
-    ReplayScript script;
-    auto fail = [&script](int line, const std::string& what) {
-        script.steps.clear();
-        script.error = "line " + std::to_string(line) + ": " + what;
-        return script;
-    };
     if (text.size() > REPLAY_MAX_SCRIPT_BYTES) {
-        script.error = REPLAY_TOO_LARGE;
-        return script;
+        error_ = REPLAY_TOO_LARGE;
+        done_ = true;
     }
-    long totalTicks = 0;
-    int lineNo = 0;
-    std::size_t pos = 0;
-    while (pos <= text.size()) {
-        std::size_t end = text.find('\n', pos);
+}
+
+bool ReplayStepReader::fail(const std::string& what)
+{
+    error_ = "line " + std::to_string(lineNo_) + ": " + what;
+    done_ = true;
+    return false;
+}
+
+bool ReplayStepReader::next(ReplayStep& step)
+{
+    while (!done_) {
+        std::size_t end = text_.find('\n', pos_);
         if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
-        ++lineNo;
+            end = text_.size();
+        std::string_view line = text_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        ++lineNo_;
+        if (end == text_.size())
+            done_ = true; // this line is the last
         if (line.find('\0') != std::string_view::npos)
-            return fail(lineNo, "contains a NUL byte");
+            return fail("contains a NUL byte");
         if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
             line = line.substr(0, hash);
-        const auto w = words(line);
-        if (w.empty()) {
-            if (end == text.size())
-                break;
+        splitWords(line, words_);
+        if (words_.empty())
             continue;
-        }
-        ReplayStep step;
-        step.line = lineNo;
-        const ReplayCommand* command = replayCommandNamed(w[0]);
+        step = ReplayStep();
+        step.line = lineNo_;
+        const ReplayCommand* command = replayCommandNamed(words_[0]);
         if (!command)
-            return fail(lineNo, "unknown command '" + printableWord(w[0]) + "' (" + knownCommands() + ")");
+            return fail("unknown command '" + printableWord(words_[0]) + "' (" + knownCommands() + ")");
         step.kind = command->kind;
-        if (const std::string wrong = command->read(*command, std::span(w).subspan(1), step); !wrong.empty())
-            return fail(lineNo, wrong);
+        if (const std::string wrong = command->read(*command, std::span(words_).subspan(1), step); !wrong.empty())
+            return fail(wrong);
         if (step.kind == ReplayStep::Tick) {
-            totalTicks += step.ticks;
-            if (totalTicks > REPLAY_MAX_TOTAL_TICKS)
-                return fail(lineNo, "more than " + std::to_string(REPLAY_MAX_TOTAL_TICKS) + " ticks in all");
+            ticks_ += step.ticks;
+            if (ticks_ > REPLAY_MAX_TOTAL_TICKS)
+                return fail("more than " + std::to_string(REPLAY_MAX_TOTAL_TICKS) + " ticks in all");
         }
-        script.steps.push_back(std::move(step));
-        if (end == text.size())
-            break;
+        return true;
     }
+    return false;
+}
+
+ReplayScript parseReplayScript(std::string text)
+{
+    ReplayScript script;
+    ReplayStepReader reader(text);
+    ReplayStep step;
+    while (reader.next(step)) {
+    }
+    if (!reader.error().empty()) {
+        script.error = reader.error();
+        return script;
+    }
+    script.ticks = reader.ticks();
+    script.text = std::move(text);
     return script;
+}
+
+std::vector<ReplayStep> replaySteps(const ReplayScript& script)
+{
+    std::vector<ReplayStep> steps;
+    ReplayStepReader reader(script.text);
+    ReplayStep step;
+    while (reader.next(step))
+        steps.push_back(std::move(step));
+    return steps;
 }

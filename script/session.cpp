@@ -125,7 +125,7 @@ void Session::play(ReplayScript script, bool paced)
 
 std::string Session::playable(std::string_view text, ReplayScript& script) const
 {
-    script = parseReplayScript(text);
+    script = parseReplayScript(std::string(text));
     if (!script.error.empty())
         return script.error;
     if (feed_.ended())
@@ -147,10 +147,7 @@ std::string Session::resume(std::string_view text)
     ReplayScript script;
     if (std::string refused = playable(text, script); !refused.empty())
         return refused;
-    long ticks = 0;
-    for (const ReplayStep& step : script.steps)
-        if (step.kind == ReplayStep::Tick)
-            ticks += step.ticks;
+    const long ticks = script.ticks;
     // A recording of this kind goes on as the very text it was (never re-recorded larger);
     // anything else is recorded as it plays.
     ReplayRecorder* recorder = feed_.recorder();

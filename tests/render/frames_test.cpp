@@ -36,7 +36,7 @@ public:
     {
         Shell shell(*this);
         repaintIfPending(shell);
-        for (const ReplayStep& step : script.steps) {
+        for (const ReplayStep& step : replaySteps(script)) {
             if (step.kind == ReplayStep::Key) {
                 for (int code : step.keys) {
                     shell.keyPress(code);

@@ -72,7 +72,7 @@ std::string difference(const ReplayResult& a, const ReplayResult& b)
 
 ReplayResult runReplay(std::string_view text, const TestImage& background)
 {
-    const ReplayScript script = parseReplayScript(text);
+    const ReplayScript script = parseReplayScript(std::string(text));
     if (!script.error.empty()) {
         ReplayResult result;
         result.status = 2;

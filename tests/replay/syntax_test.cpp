@@ -29,9 +29,10 @@ TEST(ReplaySyntax, EveryWrittenLineParsesBackToItsStep)
     for (const Case& c : cases) {
         const ReplayScript script = parseReplayScript(c.line);
         ASSERT_EQ(script.error, "") << c.line;
-        ASSERT_EQ(script.steps.size(), 1u) << c.line;
-        c.check(script.steps[0]);
-        EXPECT_EQ(replayLine(script.steps[0]), c.line);
+        const std::vector<ReplayStep> steps = replaySteps(script);
+        ASSERT_EQ(steps.size(), 1u) << c.line;
+        c.check(steps[0]);
+        EXPECT_EQ(replayLine(steps[0]), c.line);
     }
     const std::string refusal = parseReplayScript("jump").error;
     for (const ReplayCommand& command : replayCommands())

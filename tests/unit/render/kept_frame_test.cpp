@@ -1,5 +1,5 @@
-// The frame renderer keeps its last frame, sets back only what that frame drew and says where the
-// new frame changed: every frame of a random sequence (calls repeated, changed in place, added,
+// The frame renderer keeps its last frame, sets back only what that frame drew, draws again only the
+// calls that changed or touch what did, and says where the new frame changed: every frame of a random sequence (calls repeated, changed in place, added,
 // dropped, coloured anew, beyond the picture, more than a record keeps, a screen at rest and one
 // that keeps changing) is the frame a plain painter draws straight over the background, over a
 // picture background and over a one-colour one, and every pixel that differs from the frame
