@@ -54,7 +54,7 @@ void FrameRenderer::render(PaintFunction paint)
         painter.drawCalls(now);
     } else {
         if (walkFrameChange(*last_, now, *changed_, frame_.get(), &background, damage_.get())) {
-            painter.drawCalls(now, damage_->overflowed() ? nullptr : damage_.get());
+            painter.drawCalls(now, damage_->worthDrawingInPart() ? damage_.get() : nullptr);
         } else {
             restoreWholeBackground(*frame_, background);
             restless_ = true;

@@ -2,6 +2,7 @@
 #include "render/frame_change.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -47,6 +48,7 @@ void FrameDamage::clear(int calls)
 {
     count = 0;
     bounds = {0, 0, 0, 0};
+    std::fill(std::begin(tiles), std::end(tiles), 0u);
     std::fill(fresh, fresh + calls, false);
 }
 
@@ -61,6 +63,9 @@ void FrameDamage::add(const CallReach& r)
         boxes[count] = r;
     if (count <= MAX_BOXES)
         ++count;
+    const uint32_t columns = tileColumns(r);
+    for (int row = r.top / TILE, end = (r.bottom + TILE - 1) / TILE; row < end; ++row)
+        tiles[row] |= columns;
 }
 
 bool walkFrameChange(const PaintRecord& before, const PaintRecord& now, RowSpans& changed, Picture* frame,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 #include "common/picture.h"
 #include "render/background_restore.h"
@@ -12,23 +13,30 @@
 // and the boxes of the pixels those calls, and the last frame's calls not drawn again, can reach.
 // A repeated call that touches none of them is right as it stands.
 struct FrameDamage {
-    // Boxes noted one by one; past these, all that touches their bounds counts as touched (and a
-    // frame whose walk alone notes more is drawn whole: testing each call costs more than it saves).
-    static constexpr int MAX_BOXES = 24;
+    // Boxes noted one by one; past these, all that touches their tiles counts as touched.
+    static constexpr int MAX_BOXES = 40;
+    // A frame whose walk alone notes more is drawn whole (the banner's moving circles): testing
+    // each call, and drawing again what they touch, costs more than it saves.
+    static constexpr int MAX_WALKED_BOXES = 24;
+    // Every box is also marked in tiles of 8 x 8 pixels, which turn most calls away at once.
+    static constexpr int TILE = 8;
+    static_assert(PICTURE_WIDTH / TILE <= 32 && PICTURE_WIDTH % TILE == 0 && PICTURE_HEIGHT % TILE == 0);
     CallReach boxes[MAX_BOXES];
     int count = 0;
     CallReach bounds{0, 0, 0, 0};
+    uint32_t tiles[PICTURE_HEIGHT / TILE]; // a bit a tile column
     bool fresh[PaintRecord::MAX_CALLS];
 
     void clear(int calls);
     bool overflowed() const { return count > MAX_BOXES; }
+    bool worthDrawingInPart() const { return count <= MAX_WALKED_BOXES; }
     void add(const CallReach& reach);
     // Whether `reach` touches a box; a repeated call drawn again because it does is then noted
     // too, for the calls over it, unless it lies inside the box it touched (a count on its cell).
     bool touches(const CallReach& reach, bool& inside) const
     {
         inside = false;
-        if (!overlap(reach, bounds))
+        if (!overlap(reach, bounds) || !touchesTiles(reach))
             return false;
         if (overflowed())
             return true;
@@ -40,7 +48,6 @@ struct FrameDamage {
             }
         return false;
     }
-
     // Calls `part` with each box's overlap with `reach`, when every box is listed; false otherwise.
     template <class Part> bool forEachOverlap(const CallReach& reach, Part&& part) const
     {
@@ -57,6 +64,19 @@ private:
     static bool overlap(const CallReach& a, const CallReach& b)
     {
         return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    }
+    static uint32_t tileColumns(const CallReach& r)
+    {
+        const int first = r.left / TILE, end = (r.right + TILE - 1) / TILE;
+        return uint32_t((uint64_t(1) << end) - (uint64_t(1) << first));
+    }
+    bool touchesTiles(const CallReach& r) const
+    {
+        const uint32_t columns = tileColumns(r);
+        for (int row = r.top / TILE, end = (r.bottom + TILE - 1) / TILE; row < end; ++row)
+            if (tiles[row] & columns)
+                return true;
+        return false;
     }
 };
 

@@ -1,6 +1,7 @@
 // Software painter: a frame's kept calls drawn in order, the common cells and counts without the general entry points.
 #include <algorithm>
 
+#include "render/font.h"
 #include "render/frame_change.h"
 #include "render/pixel_fills.h"
 #include "render/software_painter.h"
@@ -34,11 +35,24 @@ void SoftwarePainter::drawCalls(const PaintRecord& record, FrameDamage* damage)
 {
     // The pen of the kept calls, which each call names (the painter starts with a black one).
     Rgb pen = penColour_;
+    const RunReach& glyphs = fontTables().reach;
     for (int i = 0, count = record.count(); i < count; ++i) {
         const PaintRecord::Call& c = record.call(i);
         if (damage && !damage->fresh[i]) {
             if (damage->count == 0)
                 continue; // nothing set back or new: every call is right as it stands
+            // Most calls lie far from every box: their own box (a text's with its glyphs' reach)
+            // tells, before the reach is worked out.
+            int64_t left = c.x, top = c.y, right = left + c.w, bottom = top + c.h;
+            if (c.kind == PaintRecord::Kind::Text) {
+                left += std::min<int64_t>(0, glyphs.left);
+                right += std::max<int64_t>(0, glyphs.right);
+                top = std::min(top, c.y + glyphs.firstRow);
+                bottom = std::max(bottom, c.y + glyphs.lastRow + 1);
+            }
+            const CallReach& bounds = damage->bounds;
+            if (left >= bounds.right || right <= bounds.left || top >= bounds.bottom || bottom <= bounds.top)
+                continue;
             // Repeated: right as it stands unless something under or over it is drawn or set back.
             const CallReach reach = reachOf(c);
             bool inside;
