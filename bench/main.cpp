@@ -1,5 +1,5 @@
 // pelmora-bench: checks the adapter against the reference, measures the floor, runs the benchmarks
-// (frames, ticks and background decoding).
+// (frames, ticks, background decoding and shots).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -16,6 +16,7 @@
 void registerFrameBenchmarks();
 void registerTickBenchmarks();
 void registerDecodeBenchmarks();
+void registerPngBenchmarks();
 
 int main(int argc, char** argv)
 {
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     registerFrameBenchmarks();
     registerTickBenchmarks();
     registerDecodeBenchmarks();
+    registerPngBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

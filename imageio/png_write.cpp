@@ -65,6 +65,8 @@ bool encode(WriteSession& s, const Picture& picture, PngSpeed speed)
     if (speed == PngSpeed::Fast) {
         png_set_filter(s.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
         png_set_compression_level(s.png, 1);
+    } else {
+        png_set_filter(s.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     }
     png_write_info(s.png, s.info);
     for (int y = 0; y < Picture::height; ++y) {
