@@ -14,7 +14,6 @@ MyZKbMain::MyZKbMain(const TextCatalogue* translation) : translation_(translatio
     setMainWidgetTitle(QString::fromUtf8("Pelmora"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     std::unique_ptr<Picture> background = loadBackground("gamebg.png");
-    shown_ = std::make_unique<Picture>(*background);
     session_ = std::make_unique<Session>(static_cast<SessionHost&>(*this), std::move(background), translation);
     applyScale();
     tickClock_.start();

@@ -71,12 +71,10 @@ private:
     void dialogFinished(int result);
     void pauseIfNoWindowActive();
 
-    // The picture on the screen: each new frame is compared with it where the session says it
-    // changed, and only what differs is sent.
-    std::unique_ptr<Picture> shown_;
-    // The window's device pixels: the picture shown, scaled, and the letterbox, copied to the
-    // screen as they are.
+    // The window's device pixels: the frame, scaled, and the letterbox, copied to the screen as
+    // they are; at scale 1 with no letterbox, an image over the session's frame itself.
     QImage view_;
+    bool viewIsFrame_ = false;
     const TextCatalogue* translation_; // the dialogs' language, for the window's own dialog texts too
     std::unique_ptr<Session> session_;
     QPointer<ZMessageDlg> dialog_; // the open dialog, at most one

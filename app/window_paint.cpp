@@ -14,6 +14,7 @@
 #include "desktop/view/picture_changes.h"
 #include "desktop/view/scale.h"
 #include "desktop/view/upscale.h"
+#include "platform/picture_image.h"
 
 namespace {
 
@@ -54,15 +55,22 @@ PicturePlacement MyZKbMain::devicePlacement() const
 }
 
 // The window's own device pixels, whole again after a resize or a move to a screen of another
-// ratio; true when they were rebuilt.
+// ratio; true when they were rebuilt. When the window's device pixels are exactly the picture's
+// (scale 1, no letterbox), they are the session's frame itself, shown without a copy.
 bool MyZKbMain::fitView()
 {
     const DeviceSize device = deviceSizeOf(width(), height(), devicePixelRatioF());
     if (view_.width() == device.width && view_.height() == device.height)
         return false;
+    const Picture& frame = session_->frame();
+    viewIsFrame_ = device.width == Picture::width && device.height == Picture::height;
+    if (viewIsFrame_) {
+        view_ = imageOfPicture(frame);
+        return true;
+    }
     view_ = QImage(device.width, device.height, QImage::Format_RGB32);
     WindowPixels pixels = viewPixels();
-    upscaleWhole(*shown_, devicePlacement(), pixels);
+    upscaleWhole(frame, devicePlacement(), pixels);
     return true;
 }
 
@@ -71,13 +79,13 @@ WindowPixels MyZKbMain::viewPixels()
     return {reinterpret_cast<uint32_t*>(view_.bits()), view_.width(), view_.height(), int(view_.bytesPerLine() / 4)};
 }
 
-// A frame of the session: where it changed it is compared with the picture shown, and only the
-// rectangles that differ are scaled into the window's pixels and sent to the screen; an expose
-// shows the last picture, so the random banner circles follow the game, not the window manager.
-// A tick's frames are painted before the tick returns, the others when the event loop comes to them.
+// A frame of the session: the rectangles where the renderer says it changed are scaled into the
+// window's pixels (at scale 1 they are the frame's own) and sent to the screen; an expose shows
+// the last frame, so the random banner circles follow the game, not the window manager. A tick's
+// frames are painted before the tick returns, the others when the event loop comes to them.
 void MyZKbMain::presentFrame(const Picture& frame, const RowSpans& changed)
 {
-    const PictureChanges changes = takeChanges(*shown_, frame, changed);
+    const PictureChanges changes = changesWithin(changed);
     if (changes.count == 0)
         return;
     QRegion dirty;
@@ -85,10 +93,12 @@ void MyZKbMain::presentFrame(const Picture& frame, const RowSpans& changed)
         dirty = rect();
     } else {
         const PicturePlacement placement = devicePlacement();
-        WindowPixels pixels = viewPixels();
+        // (Not asked for over the frame itself: a read-only image's bits() would copy it.)
+        WindowPixels pixels = viewIsFrame_ ? WindowPixels{} : viewPixels();
         const double ratio = devicePixelRatioF();
         for (int i = 0; i < changes.count; ++i) {
-            upscaleRect(*shown_, placement, changes.rects[i], pixels);
+            if (!viewIsFrame_)
+                upscaleRect(frame, placement, changes.rects[i], pixels);
             const WindowRect r = logicalRectCovering(windowRectOf(placement, changes.rects[i]), ratio);
             dirty += QRect(r.x, r.y, r.width, r.height) & rect();
         }

@@ -36,8 +36,8 @@ void oneTick(benchmark::State& state, SceneId id)
 }
 
 // Ten seconds of the window's life in one iteration, as its timer and paint handlers live them:
-// the 100 ticks but the quiet ones the timer leaves out, and each repaint asked for drawn, compared
-// with the picture shown and only its changed rectangles copied to a window-sized surface.
+// the 100 ticks but the quiet ones the timer leaves out, and each repaint asked for drawn and only
+// its changed rectangles scaled onto a window-sized surface (none at scale 1: the frame is shown).
 void tenIdleSeconds(benchmark::State& state, SceneId id, int scale)
 {
     auto scene = makeScene(id);
@@ -46,8 +46,7 @@ void tenIdleSeconds(benchmark::State& state, SceneId id, int scale)
     // The window shows the scene's picture when the ten seconds start.
     renderScene(*scene);
     scene->host.repaintPending = false;
-    auto shown = std::make_unique<Picture>(scene->renderer.frame());
-    QImage surface = makeScaledWindowSurface(scale, *shown);
+    QImage surface = makeScaledWindowSurface(scale, scene->renderer.frame());
     long ticks = 0;
     long repaints = 0;
     for (auto _ : state) {
@@ -62,7 +61,7 @@ void tenIdleSeconds(benchmark::State& state, SceneId id, int scale)
                 continue;
             scene->host.repaintPending = false;
             renderFrame(*scene);
-            showChangedRectangles(*shown, scene->renderer.frame(), scene->renderer.changed(), surface);
+            showChangedRectangles(scene->renderer.frame(), scene->renderer.changed(), scale == 1 ? nullptr : &surface);
             ++repaints;
         }
     }

@@ -37,15 +37,15 @@ void renderFrame(Scene& scene)
     scene.renderer.render([&](Painter& painter) { shell.paint(painter); });
 }
 
-int showChangedRectangles(Picture& shown, const Picture& frame, const RowSpans& changed, QImage& surface)
+int showChangedRectangles(const Picture& frame, const RowSpans& changed, QImage* surface)
 {
-    const PictureChanges changes = takeChanges(shown, frame, changed);
-    if (changes.count == 0)
-        return 0;
-    const PicturePlacement placement = placePicture(surface.width(), surface.height());
-    WindowPixels pixels = pixelsOf(surface);
+    const PictureChanges changes = changesWithin(changed);
+    if (changes.count == 0 || !surface)
+        return changes.count;
+    const PicturePlacement placement = placePicture(surface->width(), surface->height());
+    WindowPixels pixels = pixelsOf(*surface);
     for (int c = 0; c < changes.count; ++c)
-        upscaleRect(shown, placement, changes.rects[c], pixels);
+        upscaleRect(frame, placement, changes.rects[c], pixels);
     return changes.count;
 }
 
@@ -64,8 +64,8 @@ int profileWindowRepaints(std::string_view arguments)
     scene->host.leaveOutQuietTicks = true;
     renderScene(*scene);
     scene->host.repaintPending = false;
-    auto shown = std::make_unique<Picture>(scene->renderer.frame());
-    QImage surface = makeScaledWindowSurface(scale, *shown);
+    // At scale 1 the window shows the frame itself: nothing is copied.
+    QImage surface = makeScaledWindowSurface(scale, scene->renderer.frame());
     int repaints = 0;
     long rectangles = 0;
     CALLGRIND_START_INSTRUMENTATION;
@@ -84,7 +84,7 @@ int profileWindowRepaints(std::string_view arguments)
             CALLGRIND_TOGGLE_COLLECT;
         else
             CALLGRIND_TOGGLE_COLLECT;
-        rectangles += showChangedRectangles(*shown, scene->renderer.frame(), scene->renderer.changed(), surface);
+        rectangles += showChangedRectangles(scene->renderer.frame(), scene->renderer.changed(), scale == 1 ? nullptr : &surface);
         if (!frameOnly)
             CALLGRIND_TOGGLE_COLLECT;
         ++repaints;

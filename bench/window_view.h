@@ -15,9 +15,9 @@ QImage makeScaledWindowSurface(int scale, const Picture& shown);
 // Renders the scene as the window's session does.
 void renderFrame(Scene& scene);
 
-// Compares `frame` with `shown` (which then equals it) where the renderer says the frame
-// `changed`, and brings what differs onto `surface`; returns the number of changed rectangles.
-int showChangedRectangles(Picture& shown, const Picture& frame, const RowSpans& changed, QImage& surface);
+// The rectangles where the renderer says the frame `changed`, scaled onto `surface` (null: the
+// window shows the frame itself, at scale 1); returns their number.
+int showChangedRectangles(const Picture& frame, const RowSpans& changed, QImage* surface);
 
 // `arguments` are SCALE:COUNT: COUNT repaints of a running Block game at SCALE, callgrind collecting
 // only the window's part of each (run with --collect-atstart=no); :frame appended collects the

@@ -17,29 +17,18 @@ constexpr int LOOK_AHEAD = 16;
 class ChangedBoxes {
 public:
     explicit ChangedBoxes(RowSpans& spans) : spans_(spans) {}
-    // Every pixel a call may have drawn: its box whichever way round (fills, outlines and
-    // ellipses stay inside it), and for a text all columns of the rows its glyphs can reach.
-    void add(const PaintRecord::Call& call)
+    // Every pixel a call may have drawn (reachOf).
+    void add(const CallReach& r)
     {
-        int64_t x0 = std::min<int64_t>(call.x, int64_t(call.x) + call.w);
-        int64_t x1 = std::max<int64_t>(call.x, int64_t(call.x) + call.w);
-        int64_t y0 = std::min<int64_t>(call.y, int64_t(call.y) + call.h);
-        int64_t y1 = std::max<int64_t>(call.y, int64_t(call.y) + call.h);
-        if (call.kind == PaintRecord::Kind::Text) {
-            x0 = 0;
-            x1 = PICTURE_WIDTH;
-            y0 -= TEXT_ROWS_MARGIN;
-            y1 += TEXT_ROWS_MARGIN;
-        }
-        if (x0 >= left_ && x1 <= right_ && y0 >= top_ && y1 <= bottom_)
+        if (r.empty() || (r.left >= left_ && r.right <= right_ && r.top >= top_ && r.bottom <= bottom_))
             return;
-        spans_.add(x0, y0, x1, y1);
-        left_ = x0, right_ = x1, top_ = y0, bottom_ = y1;
+        spans_.add(r.left, r.top, r.right, r.bottom);
+        left_ = r.left, right_ = r.right, top_ = r.top, bottom_ = r.bottom;
     }
 
 private:
     RowSpans& spans_;
-    int64_t left_ = 0, right_ = 0, top_ = 0, bottom_ = 0; // the last box noted (none at first)
+    int left_ = 0, right_ = 0, top_ = 0, bottom_ = 0; // the last box noted (none at first)
 };
 
 } // namespace
@@ -87,9 +76,10 @@ bool walkFrameChange(const PaintRecord& before, const PaintRecord& now, RowSpans
     // A call of `before` not drawn again: its pixels changed, and are set back while that is cheap.
     const auto dropped = [&](int i) {
         const PaintRecord::Call& call = before.call(i);
-        boxes.add(call);
+        const CallReach reach = reachOf(call);
+        boxes.add(reach);
         if (damage)
-            damage->add(reachOf(call));
+            damage->add(reach);
         if (!cheap)
             return;
         cost += call.kind == PaintRecord::Kind::Fill || call.kind == PaintRecord::Kind::Rect ? 1 : 2;
@@ -101,10 +91,11 @@ bool walkFrameChange(const PaintRecord& before, const PaintRecord& now, RowSpans
             restoreCall(*frame, *background, before, call);
     };
     const auto added = [&](int j) {
-        boxes.add(now.call(j));
+        const CallReach reach = reachOf(now.call(j));
+        boxes.add(reach);
         if (damage) {
             damage->fresh[j] = true;
-            damage->add(reachOf(now.call(j)));
+            damage->add(reach);
         }
     };
     // The calls both frames begin with (a screen's fixed part) are skipped at once.

@@ -10,9 +10,6 @@
 #include "common/painter.h"
 #include "common/screen.h"
 
-// A text that fits its box is not clipped to it: its pixels stay within this many rows either side.
-constexpr int64_t TEXT_ROWS_MARGIN = 48;
-
 // For each picture row, the columns [left, right) that may differ; left >= right when none.
 struct RowSpans {
     int16_t left[PICTURE_HEIGHT];

@@ -1,5 +1,5 @@
 // The changed rectangles of a frame: whole rows compared first, then eight pixels at a time from each end,
-// and a row in an open band only where it could widen the band.
+// and a row in an open band only where it could widen the band; or the renderer's spans, uncompared.
 #include "desktop/view/picture_changes.h"
 
 #include <algorithm>
@@ -190,6 +190,21 @@ PictureChanges takeChanges(Picture& shown, const Picture& next, const RowSpans& 
             continue;
         std::memcpy(shownRow + first, nextRow + first, sizeof(uint32_t) * size_t(end - first));
         band.add(y, first, end);
+    }
+    band.close();
+    return changes;
+}
+
+PictureChanges changesWithin(const RowSpans& spans)
+{
+    PictureChanges changes;
+    Band band{changes};
+    const int endRow = std::min(spans.endRow, Picture::height);
+    for (int y = std::max(spans.firstRow, 0); y < endRow; ++y) {
+        const int from = std::max<int>(spans.left[y], 0);
+        const int to = std::min<int>(spans.right[y], Picture::width);
+        if (from < to)
+            band.add(y, from, to);
     }
     band.close();
     return changes;

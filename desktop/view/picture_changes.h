@@ -28,6 +28,10 @@ struct PictureChanges {
 // nothing changed. Allocates nothing.
 PictureChanges takeChanges(Picture& shown, const Picture& next);
 
+// The rectangles that take in every span of `spans`, banded as takeChanges bands changed rows,
+// without comparing a pixel: what a window sends when it shows the frame renderer's own picture.
+PictureChanges changesWithin(const RowSpans& spans);
+
 // The same where `shown` and `next` can differ only inside `candidates` (the frames' drawing
 // calls tell where): only those pixels are compared.
 PictureChanges takeChanges(Picture& shown, const Picture& next, const RowSpans& candidates);
