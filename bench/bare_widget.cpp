@@ -3,7 +3,8 @@
 // With PELMORA_EXIT_AFTER_FIRST_FRAME=1 it prints "first-frame" and exits after its first paint;
 // with PELMORA_BARE_WIDGET_TEXT=1 it also draws one line of text (the cost of the font system);
 // with PELMORA_BARE_WIDGET_STEP_MS=N it changes a small square of its picture every N ms and sends
-// only that square (the floor of a running game's step: a wake-up, a few pixels, one repaint).
+// only that square (the floor of a running game's step: a wake-up, a few pixels, one repaint), and
+// with PELMORA_BARE_WIDGET_STEPS=M as well it ends after M steps.
 #include <QApplication>
 #include <QBasicTimer>
 #include <QImage>
@@ -41,6 +42,8 @@ public:
             stepSide_ = 26 * choice.scale;
             stepTimer_.start(std::atoi(step), this);
         }
+        const char* steps = std::getenv("PELMORA_BARE_WIDGET_STEPS");
+        lastStep_ = steps ? std::atoi(steps) : 0;
     }
 
 protected:
@@ -58,6 +61,8 @@ protected:
         }
         const qreal ratio = picture_.devicePixelRatio();
         repaint(QRect(int(x / ratio), 0, int(stepSide_ / ratio) + 1, int(stepSide_ / ratio) + 1));
+        if (steps_ == lastStep_)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
 
     void paintEvent(QPaintEvent*) override
@@ -81,6 +86,7 @@ private:
     QBasicTimer stepTimer_;
     int stepSide_ = 0;
     int steps_ = 0;
+    int lastStep_ = 0; // 0: steps for ever
     bool exitAfterFirstFrame_ = false;
     bool drawText_ = false;
     bool reported_ = false;
