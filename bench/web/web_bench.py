@@ -1,19 +1,22 @@
 #!/usr/bin/env python3
 """The page against the floor page in headless chromium, alternated in one run: first frame cold
 (no cache, no service worker) and warm (the browser's cache), a frame's cost through the test hook
-against pelmora-replay's for the same script, and the bytes a cold load puts on the wire. Beside
-them, first frames of the core alone (bench/web/core.html: the site's module and one canvas).
+in a fresh tab and after the engine's tier-up against pelmora-replay's for the same script (measured
+while no chromium runs), the bytes a cold load puts on the wire, and a first visit with the service
+worker's install and a returning visit through it, both through a counting proxy. Beside them,
+first frames of the core alone (bench/web/core.html: the site's module and one canvas).
 
 usage: web_bench.py SITE PELMORA_REPLAY RUNS [EARLIER_SITE]
 An earlier build's site, when given, is measured beside the others in the same run."""
-import json
 import os
 import re
 import shutil
+import socket
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -47,15 +50,95 @@ def first_frame(browser, url, cached):
     return ms, wire
 
 
-def page_script(browser, url, script):
+def page_frames(browser, url):
+    """Milliseconds of the menu script less an empty one in a fresh tab (its first run, in the
+    engine's first code), and in the same tab after three more runs (after its tier-up)."""
     page = Page(browser)
     page.call("Network.setBypassServiceWorker", {"bypass": True})
     page.goto(url + "?test")
     page.wait_for("window.pelmora && window.pelmora.ready", 20)
-    ms = page.evaluate("(async (s) => { const t = performance.now(); await window.pelmora.replay(s);"
-                       " return performance.now() - t; })(" + repr(script).replace("'", '"') + ")")
+
+    def timed(script):
+        return page.evaluate("(async (s) => { const t = performance.now(); await window.pelmora.replay(s);"
+                             " return performance.now() - t; })(" + repr(script).replace("'", '"') + ")")
+    empty = timed("")
+    fresh = timed(MENU) - empty
+    later = [timed(MENU) for _ in range(3)]
+    tiered = min(later) - timed("")
     page.close()
-    return ms
+    return fresh, tiered
+
+
+class CountingProxy:
+    """A loopback proxy in front of the server that counts every byte the server sends."""
+
+    def __init__(self, target_port):
+        self.received = 0
+        self.listener = socket.socket()
+        self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        self.listener.bind(("127.0.0.1", 0))
+        self.listener.listen(64)
+        self.url = f"http://127.0.0.1:{self.listener.getsockname()[1]}/"
+        self.target = target_port
+        threading.Thread(target=self._serve, daemon=True).start()
+
+    def _pipe(self, source, sink, count):
+        try:
+            while True:
+                data = source.recv(65536)
+                if not data:
+                    break
+                if count:
+                    self.received += len(data)
+                sink.sendall(data)
+        except OSError:
+            pass
+        finally:
+            try:
+                sink.shutdown(socket.SHUT_WR)
+            except OSError:
+                pass
+
+    def _serve(self):
+        while True:
+            try:
+                client, _ = self.listener.accept()
+            except OSError:
+                return
+            server = socket.create_connection(("127.0.0.1", self.target))
+            server.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+            threading.Thread(target=self._pipe, args=(client, server, False), daemon=True).start()
+            threading.Thread(target=self._pipe, args=(server, client, True), daemon=True).start()
+
+
+def visits(executable, url, runs):
+    """Bytes of a first visit until the service worker controls the page (a fresh profile each
+    time), and first frames of a returning visitor through the installed worker."""
+    first, returning = [], []
+    proxy = CountingProxy(int(url.rstrip("/").rsplit(":", 1)[1]))
+    for _ in range(runs):
+        browser = Browser(executable, ["--lang=en-US"])
+        try:
+            page = Page(browser)
+            before = proxy.received
+            page.goto(proxy.url)
+            page.wait_for("window.pelmora && window.pelmora.ready", 20)
+            page.wait_for("navigator.serviceWorker.controller !== null", 20)
+            time.sleep(1.0)  # the install's last fetches
+            first.append(proxy.received - before)
+            page.close()
+            for _ in range(3):
+                tab = Page(browser)
+                tab.call("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_PUT})
+                tab.goto(proxy.url)
+                tab.wait_for("window.firstPut > 0", 20)
+                tab.wait_for("navigator.serviceWorker.controller !== null", 20)
+                returning.append(tab.evaluate("window.firstPut"))
+                tab.close()
+        finally:
+            browser.close()
+    proxy.listener.close()
+    return statistics.median(first), statistics.median(returning)
 
 
 def replay_script(replay, script):
@@ -95,6 +178,8 @@ def main():
     if earlier:
         shutil.copytree(earlier, os.path.join(folder, "earlier"))
     server, url = serve(folder)
+    # Native frames while no chromium runs (before it starts and after it has closed).
+    native = [replay_script(replay, MENU) - replay_script(replay, "") for _ in range(runs)]
     browser = Browser(executable, ["--lang=en-US"])
     try:
         pages = {"page": url, "floor": url + "floor.html", "core alone": url + "core.html"}
@@ -102,7 +187,7 @@ def main():
             pages["earlier build"] = url + "earlier/"
         times = {(name, kind): [] for name in pages for kind in ("cold", "warm")}
         wire = {name: [] for name in pages}
-        frames = {"page": [], "native": [], "earlier build": []}
+        frames = {"page": [], "page tiered": [], "earlier build": [], "earlier build tiered": []}
         for name, address in pages.items():  # one load of each first, for the caches
             first_frame(browser, address, True)
         for _ in range(runs):
@@ -111,12 +196,18 @@ def main():
                 times[(name, "cold")].append(ms)
                 wire[name].append(received)
                 times[(name, "warm")].append(first_frame(browser, address, True)[0])
-            # A frame: the script's time less an empty script's, each way.
-            frames["page"].append(page_script(browser, url, MENU) - page_script(browser, url, ""))
-            frames["native"].append(replay_script(replay, MENU) - replay_script(replay, ""))
+            # A frame: the script's time less an empty script's, in a fresh tab and after tier-up.
+            fresh, tiered = page_frames(browser, url)
+            frames["page"].append(fresh)
+            frames["page tiered"].append(tiered)
             if earlier:
-                frames["earlier build"].append(page_script(browser, pages["earlier build"], MENU)
-                                               - page_script(browser, pages["earlier build"], ""))
+                fresh, tiered = page_frames(browser, pages["earlier build"])
+                frames["earlier build"].append(fresh)
+                frames["earlier build tiered"].append(tiered)
+        browser.close()
+        browser = None
+        first_visit, returning = visits(executable, url, max(3, runs // 3))
+        native += [replay_script(replay, MENU) - replay_script(replay, "") for _ in range(runs)]
         med = {k: statistics.median(v) for k, v in times.items()}
         print(f"Medians of {runs} alternated runs, headless chromium, site served by scripts/serve_web.py on loopback.")
         print()
@@ -134,26 +225,27 @@ def main():
             c, f = med[("core alone", kind)], med[("floor", kind)]
             print(f"| first frame, {kind}, the core alone (bench/web/core.html) | {c:.0f} ms | {f:.0f} ms | {c / f:.2f}x |"
                   + (" | |" if earlier else ""))
-        pf, nf = statistics.median(frames["page"]) / 3500, statistics.median(frames["native"]) / 3500
-        row = f"| a menu frame (3 500 through the test hook / pelmora-replay) | {pf * 1000:.1f} us | {nf * 1000:.1f} us native | {pf / nf:.2f}x |"
-        if earlier:
-            ef = statistics.median(frames["earlier build"]) / 3500
-            row += f" {ef * 1000:.1f} us | {ef / nf:.2f}x |"
-        print(row)
+        nf = statistics.median(native) / 3500
+        for kind, label in (("", "in a fresh tab"), (" tiered", "after tier-up")):
+            pf = statistics.median(frames["page" + kind]) / 3500
+            row = (f"| a menu frame {label} (3 500 through the test hook / pelmora-replay, no chromium running) | "
+                   f"{pf * 1000:.1f} us | {nf * 1000:.1f} us native | {pf / nf:.2f}x |")
+            if earlier:
+                ef = statistics.median(frames["earlier build" + kind]) / 3500
+                row += f" {ef * 1000:.1f} us | {ef / nf:.2f}x |"
+            print(row)
         row = f"| bytes on the wire, cold load | {statistics.median(wire['page']) / 1024:.1f} KiB | {statistics.median(wire['floor']) / 1024:.1f} KiB | |"
         if earlier:
             row += f" {statistics.median(wire['earlier build']) / 1024:.1f} KiB | |"
         print(row)
-        # The site's files as the service worker lists them, each plain and as its .gz (or plain).
-        with open(os.path.join(site, "sw.js")) as f:
-            listed = json.loads(re.search(r"const FILES = (\[.*\]);", f.read()).group(1))
-        files = [os.path.join(site, f) for f in listed if f != "./"]
-        raw = sum(os.path.getsize(f) for f in files)
-        gz = sum(os.path.getsize(f + ".gz") if os.path.exists(f + ".gz") else os.path.getsize(f) for f in files)
-        print(f"| the site's files, uncompressed / .gz | {raw / 1024:.1f} KiB | {gz / 1024:.1f} KiB | |")
+        print(f"| a first visit with the service worker's install, at a proxy | {first_visit / 1000:.1f} KB | | |")
+        warm_floor = med[("floor", "warm")]
+        print(f"| first frame of a returning visitor through the service worker | {returning:.0f} ms | "
+              f"{warm_floor:.0f} ms (floor, warm) | {returning / warm_floor:.2f}x |")
         return 0
     finally:
-        browser.close()
+        if browser:
+            browser.close()
         server.terminate()
         server.wait()
         shutil.rmtree(work, ignore_errors=True)

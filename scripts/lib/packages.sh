@@ -6,9 +6,10 @@ game_packages="g++ cmake ninja-build qt6-base-dev libgl-dev libpng-dev zlib1g-de
 # Without a display the game runs on a private X server seen through a VNC server.
 headless_packages="xvfb x11vnc"
 # The tests on top: GoogleTest and Google Benchmark, the window and VNC tests' tools, the sanitizer and
-# fuzz compiler, the packaging checkers (CPack's .deb needs dpkg-dev and file), the web build and its browser.
+# fuzz compiler, the packaging checkers (CPack's .deb needs dpkg-dev and file), the web build (brotli for its
+# precompressed copies) and its browser.
 test_packages="libgtest-dev libbenchmark-dev python3 xauth xdotool vncsnapshot fonts-wqy-zenhei clang libclang-rt-dev
-locales desktop-file-utils appstream man-db iproute2 dpkg-dev file valgrind lintian emscripten chromium"
+locales desktop-file-utils appstream man-db iproute2 dpkg-dev file valgrind lintian emscripten brotli chromium"
 # What the run command builds: the game, what it links, and the dialog catalogues.
 game_targets="pelmora pelmora-catalogues"
 # The run command's build folder options: no tests, no bench (the test command turns both on in the same folder).
