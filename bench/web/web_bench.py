@@ -50,6 +50,32 @@ def first_frame(browser, url, cached):
     return ms, wire
 
 
+# Lighthouse's mobile run, as CDP's throttling gives it: 150 ms round trips, 1.6 Mbit/s down,
+# 750 kbit/s up, the processor four times slower.
+SLOW_PHONE_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8, "uploadThroughput": 750e3 / 8}
+PAINTS = """(() => { window.paints = {};
+  new PerformanceObserver((list) => { for (const e of list.getEntries())
+    if (e.name === "first-contentful-paint") window.paints.fcp = e.startTime; }).observe({ type: "paint", buffered: true });
+  new PerformanceObserver((list) => { for (const e of list.getEntries()) window.paints.lcp = e.startTime; })
+    .observe({ type: "largest-contentful-paint", buffered: true }); })();"""
+
+
+def slow_phone_paints(browser, url):
+    """First and largest contentful paint (ms) of a cold load on a slow phone's network and processor."""
+    page = Page(browser)
+    page.call("Network.setBypassServiceWorker", {"bypass": True})
+    page.call("Network.setCacheDisabled", {"cacheDisabled": True})
+    page.call("Network.emulateNetworkConditions", SLOW_PHONE_NETWORK)
+    page.call("Emulation.setCPUThrottlingRate", {"rate": 4})
+    page.call("Page.addScriptToEvaluateOnNewDocument", {"source": PAINTS})
+    page.goto(url)
+    page.wait_for("window.pelmora && window.pelmora.ready", 60)
+    time.sleep(0.5)
+    paints = page.evaluate("window.paints")
+    page.close()
+    return paints.get("fcp", 0), paints.get("lcp", 0)
+
+
 def page_frames(browser, url):
     """Milliseconds of the menu script less an empty one in a fresh tab (its first run, in the
     engine's first code), and in the same tab after three more runs (after its tier-up)."""
@@ -204,6 +230,7 @@ def main():
                 fresh, tiered = page_frames(browser, pages["earlier build"])
                 frames["earlier build"].append(fresh)
                 frames["earlier build tiered"].append(tiered)
+        slow = [slow_phone_paints(browser, url) for _ in range(max(3, runs // 3))]
         browser.close()
         browser = None
         first_visit, returning = visits(executable, url, max(3, runs // 3))
@@ -239,6 +266,10 @@ def main():
             row += f" {statistics.median(wire['earlier build']) / 1024:.1f} KiB | |"
         print(row)
         print(f"| a first visit with the service worker's install, at a proxy | {first_visit / 1000:.1f} KB | | |")
+        fcp = statistics.median(p[0] for p in slow)
+        lcp = statistics.median(p[1] for p in slow)
+        print(f"| a cold load on a slow phone's network and processor: first / largest contentful paint | "
+              f"{fcp:.0f} ms | {lcp:.0f} ms | +{lcp - fcp:.0f} ms |")
         warm_floor = med[("floor", "warm")]
         print(f"| first frame of a returning visitor through the service worker | {returning:.0f} ms | "
               f"{warm_floor:.0f} ms (floor, warm) | {returning / warm_floor:.2f}x |")

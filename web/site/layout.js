@@ -169,8 +169,9 @@
     if (!samePlan(p, Pelmora.layout.current)) apply(p);
   }
 
-  // The keys come once the first frame is on the screen: until then their labels cost no layout
-  // (pelmora.css), so the picture is shown first; their boxes are in place from the start.
+  // The keys come once the first frame is on the screen, or KEYS_WAIT_MS after the layout if the
+  // module is still on its way (a slow network): until then their labels cost no layout
+  // (pelmora.css), so a quick load shows the picture first; their boxes are in place from the start.
   let keysShown = false;
   function showKeys() {
     if (keysShown) return;
@@ -204,6 +205,6 @@
 
   Pelmora.layout = { fit, setMore, showKeys, current: null };
   fit();
-  // Should the first frame never come (no module), the keys all the same.
-  setTimeout(showKeys, 3000);
+  const KEYS_WAIT_MS = 150;
+  setTimeout(showKeys, KEYS_WAIT_MS);
 })();
