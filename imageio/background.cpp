@@ -42,7 +42,7 @@ Picture blackPicture()
 
 std::unique_ptr<Picture> loadBackground(const char* path)
 {
-    auto loaded = std::make_unique<Picture>();
+    std::unique_ptr<Picture> loaded(new Picture); // filled just below, not zeroed first
     Picture& picture = *loaded;
     fillBlack(picture);
     std::vector<unsigned char> bytes;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <new>
 #include <optional>
 #include <vector>
@@ -212,7 +213,9 @@ bool refuse(Picture& picture, std::string& reason, std::string why)
 
 void fillBlack(Picture& picture)
 {
-    std::fill(std::begin(picture.pixels), std::end(picture.pixels), 0xff000000u);
+    // The C library's wide fill is its vector loop.
+    static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+    std::wmemset(reinterpret_cast<wchar_t*>(picture.pixels), wchar_t(0xff000000u), std::size(picture.pixels));
 }
 
 bool decodePngBackground(const unsigned char* bytes, std::size_t size, Picture& picture, std::string& reason)

@@ -2,6 +2,7 @@
 #include "render/frame.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "render/deferring_painter.h"
@@ -16,8 +17,11 @@ FrameRenderer::FrameRenderer(std::unique_ptr<Picture> background)
       changed_(std::make_unique<RowSpans>()), damage_(std::make_unique<FrameDamage>())
 {
     backgroundPixel_ = background_->pixels[0];
-    uniformBackground_ = std::all_of(std::begin(background_->pixels), std::end(background_->pixels),
-                                     [this](uint32_t p) { return p == backgroundPixel_; });
+    // One colour when the first row is, and every row is the first (the library's compare).
+    const uint32_t* first = background_->row(0);
+    uniformBackground_ = std::all_of(first, first + Picture::width, [this](uint32_t p) { return p == backgroundPixel_; });
+    for (int y = 1; uniformBackground_ && y < Picture::height; ++y)
+        uniformBackground_ = std::memcmp(background_->row(y), first, Picture::width * sizeof(uint32_t)) == 0;
     // The frame is the background with no call drawn on it.
     last_->start();
     changed_->setAll();
