@@ -68,15 +68,17 @@ keys() { for k in "$@"; do xdotool key "$k"; sleep 0.3; done; }
 # Whether the row named $1 is wanted (ONLY).
 wanted() { case $1 in *"${ONLY:-}"*) return 0;; esac; return 1; }
 
-# One table row: what, scale; measured after `settle` seconds.
+# One table row: what, scale; measured after `settle` seconds, for $3 seconds when given (the
+# figures then scaled to the rows' $seconds).
 measure() {
   sleep "$settle"
+  span=${3:-$seconds}
   c0=$(cpu_ns "$pid"); w0=$(switches "$pid"); x0=$(cpu_ns "$xvfb")
-  sleep "$seconds"
+  sleep "$span"
   c1=$(cpu_ns "$pid"); w1=$(switches "$pid"); x1=$(cpu_ns "$xvfb")
   kill -0 "$pid" 2>/dev/null || { echo "bench-idle: the program ended during '$1'" >&2; exit 1; }
-  awk -v what="$1" -v scale="$2" -v s="$seconds" -v c="$((c1 - c0))" -v w="$((w1 - w0))" -v x="$((x1 - x0))" \
-    'BEGIN { printf "| %s | %d | %.1f ms | %.1f | %.1f ms |\n", what, scale, c / 1e6, w / s, x / 1e6 }'
+  awk -v what="$1" -v scale="$2" -v s="$span" -v k="$seconds" -v c="$((c1 - c0))" -v w="$((w1 - w0))" -v x="$((x1 - x0))" \
+    'BEGIN { printf "| %s | %d | %.1f ms | %.1f | %.1f ms |\n", what, scale, c / 1e6 * k / s, w / s, x / 1e6 * k / s }'
 }
 
 echo "Under Xvfb, $seconds s per row after the state has settled; CPU time of all threads."
@@ -106,7 +108,10 @@ for scale in $scales; do
 
   if wanted "white light"; then start "$game" "$scale"; keys Right Right Return Down Down; measure "white light" "$scale"; stop_program; fi
 
-  # Snake runs into the right wall after about 5 s and waits for a key.
+  # Snake runs into the right wall after about 5 s and waits for a key: running, it is measured
+  # for its first 4 s.
+  settle=0.5
+  if wanted "Snake running (4 s)"; then start "$game" "$scale"; keys Right Return; measure "Snake running (4 s)" "$scale" 4; stop_program; fi
   settle=7
   if wanted "Snake finished"; then start "$game" "$scale"; keys Right Return; measure "Snake finished" "$scale"; stop_program; fi
 done

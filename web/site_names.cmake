@@ -1,5 +1,6 @@
 # Writes the site's named files into SITE: each of HASHED (in PARTS, separated by commas) as
-# NAME.HASH.EXT after its contents (pelmora.js naming the wasm it loads by its new name), INDEX
+# NAME.HASH.EXT after its contents (pelmora.js naming the two builds of the module by their new
+# names, and loading the one with WebAssembly's vectors where the browser validates it), INDEX
 # with every @NAME_stem_ext@ set to such a name, and the service worker from WORKER with the
 # version (a hash of every file) and the list to cache (CACHED, the plain names already in SITE).
 # Each written file also goes out precompressed (GZIP, and BROTLI when set); named files of
@@ -32,23 +33,39 @@ function(write_site_file name text)
   compress(${path})
 endfunction()
 
+# A module of one function using a 128-bit vector instruction (i8x16.popcnt of a splat): a browser
+# that validates it runs the module built with vectors. The one probe, for the loader and the
+# service worker alike.
+set(SIMD_PROBE "[0,97,115,109,1,0,0,0,1,5,1,96,0,1,123,3,2,1,0,10,10,1,8,0,65,0,253,15,253,98,11]")
+set(SIMD_TEST "(()=>{try{return WebAssembly.validate(new Uint8Array(${SIMD_PROBE}))}catch(e){return false}})()")
+
 set(names)
 set(wasm_name "")
+set(simd_wasm_name "")
 foreach(f ${hashed})
   string(REGEX MATCH "^(.*)\\.([a-z]+)$" _ ${f})
   set(stem ${CMAKE_MATCH_1})
   set(ext ${CMAKE_MATCH_2})
   if(f STREQUAL "pelmora.js")
-    # The module's loader names its wasm; it must load the same build's.
-    if(NOT wasm_name)
-      message(FATAL_ERROR "pelmora.wasm must be named before pelmora.js")
+    # The module's loader names its wasm; it must load the same build's. One loader serves both
+    # builds, which must have asked for the same (the vector build's loader is checked to be it).
+    if(NOT wasm_name OR NOT simd_wasm_name)
+      message(FATAL_ERROR "pelmora.wasm and pelmora-simd.wasm must be named before pelmora.js")
     endif()
     file(READ ${PARTS}/${f} text)
+    file(READ ${PARTS}/pelmora-simd.js simd_loader)
+    string(REPLACE "\"pelmora-simd.wasm\"" "\"pelmora.wasm\"" simd_loader "${simd_loader}")
+    if(NOT simd_loader STREQUAL text)
+      message(FATAL_ERROR "pelmora-simd.js is not pelmora.js: the two builds of the module need loaders of their own")
+    endif()
     string(FIND "${text}" "\"pelmora.wasm\"" at)
     if(at EQUAL -1)
       message(FATAL_ERROR "pelmora.js does not name \"pelmora.wasm\"")
     endif()
-    string(REPLACE "\"pelmora.wasm\"" "\"${wasm_name}\"" text "${text}")
+    # ?plain-wasm in the page's address takes the plain build (the tests of it).
+    string(REPLACE "\"pelmora.wasm\""
+           "(!/[?&]plain-wasm(&|$)/.test(location.search)&&${SIMD_TEST}?\"${simd_wasm_name}\":\"${wasm_name}\")"
+           text "${text}")
     string(SHA256 h "${text}")
   else()
     file(SHA256 ${PARTS}/${f} h)
@@ -57,6 +74,8 @@ foreach(f ${hashed})
   set(name ${stem}.${h}.${ext})
   if(f STREQUAL "pelmora.wasm")
     set(wasm_name ${name})
+  elseif(f STREQUAL "pelmora-simd.wasm")
+    set(simd_wasm_name ${name})
   endif()
   if(NOT EXISTS ${SITE}/${name} OR (NOT ext STREQUAL "png" AND (NOT EXISTS ${SITE}/${name}.gz OR (BROTLI AND NOT EXISTS ${SITE}/${name}.br))))
     if(f STREQUAL "pelmora.js")
@@ -92,7 +111,7 @@ foreach(f ${present})
 endforeach()
 
 file(READ ${INDEX} text)
-string(REGEX MATCHALL "@NAME_[A-Za-z_]+@" wanted "${text}")
+string(REGEX MATCHALL "@NAME_[A-Za-z_-]+@" wanted "${text}")
 foreach(w ${wanted})
   string(REPLACE "@" "" w ${w})
   if(NOT DEFINED ${w})
@@ -119,6 +138,9 @@ set(plain_cached ${cached})
 list(FILTER plain_cached EXCLUDE REGEX "^locale/")
 list(JOIN plain_cached "\", \"" listed_plain)
 set(PELMORA_SITE_NAMED_FILES "[\"${listed}\"]")
+set(PELMORA_SITE_SIMD_MODULE ${simd_wasm_name})
+set(PELMORA_SITE_PLAIN_MODULE ${wasm_name})
+set(PELMORA_SITE_SIMD_TEST ${SIMD_TEST})
 set(PELMORA_SITE_PLAIN_FILES "[\"./\", \"index.html\", \"${listed_plain}\"]")
 file(READ ${WORKER} text)
 string(CONFIGURE "${text}" text @ONLY)

@@ -7,7 +7,9 @@ worker's install and a returning visit through it, both through a counting proxy
 first frames of the core alone (bench/web/core.html: the site's module and one canvas).
 
 usage: web_bench.py SITE PELMORA_REPLAY RUNS [EARLIER_SITE]
-An earlier build's site, when given, is measured beside the others in the same run."""
+An earlier build's site, when given, is measured beside the others in the same run; the page's
+frames are measured with both builds of its module (the one with WebAssembly's vectors, which
+chromium runs, and the plain one, ?plain-wasm)."""
 import os
 import re
 import shutil
@@ -76,12 +78,12 @@ def slow_phone_paints(browser, url):
     return paints.get("fcp", 0), paints.get("lcp", 0)
 
 
-def page_frames(browser, url):
+def page_frames(browser, url, query=""):
     """Milliseconds of the menu script less an empty one in a fresh tab (its first run, in the
     engine's first code), and in the same tab after three more runs (after its tier-up)."""
     page = Page(browser)
     page.call("Network.setBypassServiceWorker", {"bypass": True})
-    page.goto(url + "?test")
+    page.goto(url + "?test" + query)
     page.wait_for("window.pelmora && window.pelmora.ready", 20)
 
     def timed(script):
@@ -197,7 +199,7 @@ def main():
         index = f.read()
     with open(os.path.join(HERE, "core.html")) as f:
         core_page = f.read()
-    core_page = core_page.replace("@WASM@", re.search(r'href="(pelmora\.[0-9a-f]+\.wasm)"', index).group(1))
+    core_page = core_page.replace("@WASM@", re.search(r'href="(pelmora[a-z-]*\.[0-9a-f]+\.wasm)"', index).group(1))
     core_page = core_page.replace("@JS@", re.search(r'src="(pelmora\.[0-9a-f]+\.js)"', index).group(1))
     with open(os.path.join(folder, "core.html"), "w") as f:
         f.write(core_page)
@@ -213,7 +215,8 @@ def main():
             pages["earlier build"] = url + "earlier/"
         times = {(name, kind): [] for name in pages for kind in ("cold", "warm")}
         wire = {name: [] for name in pages}
-        frames = {"page": [], "page tiered": [], "earlier build": [], "earlier build tiered": []}
+        frames = {"page": [], "page tiered": [], "earlier build": [], "earlier build tiered": [], "plain": [],
+                  "plain tiered": []}
         for name, address in pages.items():  # one load of each first, for the caches
             first_frame(browser, address, True)
         for _ in range(runs):
@@ -230,6 +233,9 @@ def main():
                 fresh, tiered = page_frames(browser, pages["earlier build"])
                 frames["earlier build"].append(fresh)
                 frames["earlier build tiered"].append(tiered)
+            fresh, tiered = page_frames(browser, url, "&plain-wasm")
+            frames["plain"].append(fresh)
+            frames["plain tiered"].append(tiered)
         slow = [slow_phone_paints(browser, url) for _ in range(max(3, runs // 3))]
         browser.close()
         browser = None
@@ -252,6 +258,10 @@ def main():
             c, f = med[("core alone", kind)], med[("floor", kind)]
             print(f"| first frame, {kind}, the core alone (bench/web/core.html) | {c:.0f} ms | {f:.0f} ms | {c / f:.2f}x |"
                   + (" | |" if earlier else ""))
+        for kind in ("cold", "warm"):
+            p, c = med[("page", kind)], med[("core alone", kind)]
+            print(f"| first frame, {kind}: the page / the core alone | {p:.0f} ms | {c:.0f} ms | {p / c:.2f}x |"
+                  + (" | |" if earlier else ""))
         nf = statistics.median(native) / 3500
         for kind, label in (("", "in a fresh tab"), (" tiered", "after tier-up")):
             pf = statistics.median(frames["page" + kind]) / 3500
@@ -261,6 +271,10 @@ def main():
                 ef = statistics.median(frames["earlier build" + kind]) / 3500
                 row += f" {ef * 1000:.1f} us | {ef / nf:.2f}x |"
             print(row)
+        for kind, label in (("", "in a fresh tab"), (" tiered", "after tier-up")):
+            sf = statistics.median(frames["plain" + kind]) / 3500
+            print(f"| the same {label}, the plain module (browsers without WebAssembly's vectors) | {sf * 1000:.1f} us | "
+                  f"{nf * 1000:.1f} us native | {sf / nf:.2f}x |" + (" | |" if earlier else ""))
         row = f"| bytes on the wire, cold load | {statistics.median(wire['page']) / 1024:.1f} KiB | {statistics.median(wire['floor']) / 1024:.1f} KiB | |"
         if earlier:
             row += f" {statistics.median(wire['earlier build']) / 1024:.1f} KiB | |"
@@ -273,6 +287,8 @@ def main():
         warm_floor = med[("floor", "warm")]
         print(f"| first frame of a returning visitor through the service worker | {returning:.0f} ms | "
               f"{warm_floor:.0f} ms (floor, warm) | {returning / warm_floor:.2f}x |")
+        warm_core = med[("core alone", "warm")]
+        print(f"| the same against the core alone, warm | {returning:.0f} ms | {warm_core:.0f} ms | {returning / warm_core:.2f}x |")
         return 0
     finally:
         if browser:

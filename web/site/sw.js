@@ -8,9 +8,14 @@ const NAMED = @PELMORA_SITE_NAMED_FILES@;
 // version slips in.
 const PLAIN = @PELMORA_SITE_PLAIN_FILES@;
 
+// The two builds of the module: the one this browser runs (with WebAssembly's vectors where it
+// validates them, as the page's loader chooses) is kept, the other is not fetched.
+const UNUSED_MODULE = @PELMORA_SITE_SIMD_TEST@ ? "@PELMORA_SITE_PLAIN_MODULE@" : "@PELMORA_SITE_SIMD_MODULE@";
+
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(VERSION).then((cache) =>
-    cache.addAll([...NAMED.map((f) => new Request(f)), ...PLAIN.map((f) => new Request(f, { cache: "reload" }))])));
+    cache.addAll([...NAMED.filter((f) => f !== UNUSED_MODULE).map((f) => new Request(f)),
+                  ...PLAIN.map((f) => new Request(f, { cache: "reload" }))])));
 });
 
 // The page's Reload key on the "A new version is ready" notice.
