@@ -7,8 +7,11 @@
 
 void RowSpans::clear()
 {
-    std::fill(std::begin(left), std::end(left), int16_t(PICTURE_WIDTH));
-    std::fill(std::begin(right), std::end(right), int16_t(0));
+    // Rows outside [firstRow, endRow) are empty already: only those inside are emptied.
+    for (int y = std::max(firstRow, 0); y < std::min(endRow, PICTURE_HEIGHT); ++y) {
+        left[y] = int16_t(PICTURE_WIDTH);
+        right[y] = 0;
+    }
     firstRow = PICTURE_HEIGHT;
     endRow = 0;
 }

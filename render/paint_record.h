@@ -14,9 +14,10 @@
 struct RowSpans {
     int16_t left[PICTURE_HEIGHT];
     int16_t right[PICTURE_HEIGHT];
-    // The rows outside [firstRow, endRow) have no span.
-    int firstRow;
-    int endRow;
+    // The rows outside [firstRow, endRow) have no span (left >= right); a new one has none yet,
+    // and its first clear() empties every row.
+    int firstRow = 0;
+    int endRow = PICTURE_HEIGHT;
     void clear();
     void setAll();
     // Widens the rows [top, bottom) to take in the columns [left, right) (clamped to the picture).

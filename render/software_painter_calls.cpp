@@ -36,13 +36,22 @@ void SoftwarePainter::drawCalls(const PaintRecord& record, FrameDamage* damage)
     // The pen of the kept calls, which each call names (the painter starts with a black one).
     Rgb pen = penColour_;
     const RunReach& glyphs = fontTables().reach;
+    // Held here, not read back through `damage` after every pixel written.
+    const bool* fresh = damage ? damage->fresh : nullptr;
+    const bool nothingToDraw = damage && damage->count == 0; // every repeated call is right as it stands
+    CallReach bounds = damage ? damage->bounds : CallReach{0, 0, 0, 0};
+    // Rows any call's pixels can reach beyond its box: a text's glyphs, above and below.
+    const int64_t rowsAbove = std::max<int64_t>(0, -glyphs.firstRow), rowsBelow = glyphs.lastRow + 1;
     for (int i = 0, count = record.count(); i < count; ++i) {
         const PaintRecord::Call& c = record.call(i);
-        if (damage && !damage->fresh[i]) {
-            if (damage->count == 0)
-                continue; // nothing set back or new: every call is right as it stands
-            // Most calls lie far from every box: their own box (a text's with its glyphs' reach)
-            // tells, before the reach is worked out.
+        if (fresh && !fresh[i]) {
+            if (nothingToDraw)
+                continue;
+            // Most calls lie far from every box: their rows tell first, then their own box (a
+            // text's with its glyphs' reach), before the reach is worked out.
+            const int64_t y = c.y;
+            if (y - rowsAbove >= bounds.bottom || (y + c.h <= bounds.top && y + rowsBelow <= bounds.top))
+                continue;
             int64_t left = c.x, top = c.y, right = left + c.w, bottom = top + c.h;
             if (c.kind == PaintRecord::Kind::Text) {
                 left += std::min<int64_t>(0, glyphs.left);
@@ -50,7 +59,6 @@ void SoftwarePainter::drawCalls(const PaintRecord& record, FrameDamage* damage)
                 top = std::min(top, c.y + glyphs.firstRow);
                 bottom = std::max(bottom, c.y + glyphs.lastRow + 1);
             }
-            const CallReach& bounds = damage->bounds;
             if (left >= bounds.right || right <= bounds.left || top >= bounds.bottom || bottom <= bounds.top)
                 continue;
             // Repeated: right as it stands unless something under or over it is drawn or set back.
@@ -60,8 +68,10 @@ void SoftwarePainter::drawCalls(const PaintRecord& record, FrameDamage* damage)
                 continue;
             if (!inside && redrawInsideDamage(c, reach, *damage))
                 continue;
-            if (!inside)
+            if (!inside) {
                 damage->add(reach);
+                bounds = damage->bounds;
+            }
         }
         if (c.kind == PaintRecord::Kind::Fill) {
             // A cell wholly inside with no box held or to hold: straight to its stores.
