@@ -21,7 +21,10 @@ print("|---|---|---|---|")
 for name, r in median.items():
     unit = r["time_unit"]
     ratio = ""
-    if floor and (name.startswith("frame") or name.startswith("floor")):
+    if name.startswith("frame_changing") and "x_floor" in r:
+        # Its time includes the key that changes the screen; the bench's own ratio leaves it out.
+        ratio = f"{r['x_floor']:.2f}"
+    elif floor and (name.startswith("frame") or name.startswith("floor")):
         scale = {"ns": 1, "us": 1e3, "ms": 1e6}
         ratio = f"{r['cpu_time'] * scale[unit] / (floor['cpu_time'] * scale[floor['time_unit']]):.2f}"
     allocs = f"{r['allocs']:.0f}" if "allocs" in r else ""
