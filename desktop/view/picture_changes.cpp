@@ -170,27 +170,34 @@ bool changedColumnsWithin(const uint32_t* shown, const uint32_t* next, int from,
     return true;
 }
 
+// Calls `row(y, from, to)` for each row of `spans` with a span, clamped to the picture.
+template <class Row> void forEachSpan(const RowSpans& spans, Row&& row)
+{
+    const int endRow = std::min(spans.endRow, Picture::height);
+    for (int y = std::max(spans.firstRow, 0); y < endRow; ++y) {
+        const int from = std::max<int>(spans.left[y], 0);
+        const int to = std::min<int>(spans.right[y], Picture::width);
+        if (from < to)
+            row(y, from, to);
+    }
+}
+
 } // namespace
 
 PictureChanges takeChanges(Picture& shown, const Picture& next, const RowSpans& candidates)
 {
     PictureChanges changes;
     Band band{changes};
-    const int endRow = std::min(candidates.endRow, Picture::height);
-    for (int y = std::max(candidates.firstRow, 0); y < endRow; ++y) {
-        const int from = std::max<int>(candidates.left[y], 0);
-        const int to = std::min<int>(candidates.right[y], Picture::width);
-        if (from >= to)
-            continue;
+    forEachSpan(candidates, [&](int y, int from, int to) {
         uint32_t* shownRow = shown.row(y);
         const uint32_t* nextRow = next.row(y);
         int first = 0;
         int end = 0;
         if (!changedColumnsWithin(shownRow, nextRow, from, to, first, end))
-            continue;
+            return;
         std::memcpy(shownRow + first, nextRow + first, sizeof(uint32_t) * size_t(end - first));
         band.add(y, first, end);
-    }
+    });
     band.close();
     return changes;
 }
@@ -199,13 +206,7 @@ PictureChanges changesWithin(const RowSpans& spans)
 {
     PictureChanges changes;
     Band band{changes};
-    const int endRow = std::min(spans.endRow, Picture::height);
-    for (int y = std::max(spans.firstRow, 0); y < endRow; ++y) {
-        const int from = std::max<int>(spans.left[y], 0);
-        const int to = std::min<int>(spans.right[y], Picture::width);
-        if (from < to)
-            band.add(y, from, to);
-    }
+    forEachSpan(spans, [&](int y, int from, int to) { band.add(y, from, to); });
     band.close();
     return changes;
 }
