@@ -47,18 +47,6 @@ bool isCLocale(const std::string& name)
     return base == "C" || base == "POSIX";
 }
 
-std::vector<std::string> split(const std::string& list)
-{
-    std::vector<std::string> entries;
-    std::size_t begin = 0;
-    while (begin <= list.size()) {
-        const auto end = std::min(list.find(':', begin), list.size());
-        entries.push_back(list.substr(begin, end - begin));
-        begin = end + 1;
-    }
-    return entries;
-}
-
 // Tries the entries in order, each from its most specific form down; true once one decided the
 // choice (a catalogue found, or the built-in texts for a C entry or Chinese).
 bool chooseAmong(const std::vector<std::string>& entries, const std::function<bool(const std::string&)>& hasCatalogue,
@@ -94,6 +82,18 @@ bool chooseAmong(const std::vector<std::string>& entries, const std::function<bo
 }
 
 } // namespace
+
+std::vector<std::string> splitAt(std::string_view text, char separator)
+{
+    std::vector<std::string> pieces;
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        const auto end = std::min(text.find(separator, begin), text.size());
+        pieces.emplace_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return pieces;
+}
 
 LocaleSettings processLocaleSettings()
 {
@@ -149,7 +149,7 @@ LanguageChoice chooseCatalogue(const LocaleSettings& settings, const std::functi
         return choice;
     std::vector<std::string> entries;
     if (isSet(settings.language)) {
-        for (const std::string& entry : split(settings.language)) {
+        for (const std::string& entry : splitAt(settings.language, ':')) {
             if (entry.empty())
                 continue;
             if (isCLocale(entry) || isPlainLanguageName(entry))
@@ -171,16 +171,11 @@ namespace {
 
 // The locale name a browser's tag stands for: "pt-BR" pt_BR, "zh-Hant-HK" zh_TW, "zh-Hans" zh,
 // "en" en; "" for a tag that names no language.
-std::string localeNameOfTag(const std::string& tag)
+std::string localeNameOfTag(std::string tag)
 {
-    std::vector<std::string> parts;
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i <= tag.size(); ++i) {
-        if (i == tag.size() || tag[i] == '-' || tag[i] == '_') {
-            parts.push_back(tag.substr(begin, i - begin));
-            begin = i + 1;
-        }
-    }
+    for (char& c : tag)
+        c = c == '_' ? '-' : c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    const std::vector<std::string> parts = splitAt(tag, '-');
     const auto letters = [](const std::string& part, std::size_t low, std::size_t high) {
         if (part.size() < low || part.size() > high)
             return false;
@@ -191,13 +186,10 @@ std::string localeNameOfTag(const std::string& tag)
     };
     if (parts.empty() || !letters(parts[0], 2, 3))
         return {};
-    std::string language, script, region;
-    for (char c : parts[0])
-        language += char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    const std::string& language = parts[0];
+    std::string script, region;
     for (std::size_t i = 1; i < parts.size(); ++i) {
-        std::string part;
-        for (char c : parts[i])
-            part += char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        const std::string& part = parts[i];
         if (script.empty() && region.empty() && letters(part, 4, 4))
             script = part;
         else if (region.empty() && letters(part, 2, 2))

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The environment variables that choose the language (null or empty: unset).
@@ -12,6 +13,10 @@ struct LocaleSettings {
     const char* lcMessages = nullptr; // LC_MESSAGES
     const char* lang = nullptr;       // LANG
 };
+
+// The pieces of `text` between each `separator`, empty ones too ("a::b": a, "", b; "": one empty
+// piece): LANGUAGE's entries, a tag's subtags, the page's lists.
+std::vector<std::string> splitAt(std::string_view text, char separator);
 
 // The settings of this process.
 LocaleSettings processLocaleSettings();

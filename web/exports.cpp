@@ -165,25 +165,14 @@ EMSCRIPTEN_KEEPALIVE const char* pelmora_recording(WebHost* host)
 // line, most wanted first. "" for the built-in texts; a text over 64 KiB reads as no tags.
 EMSCRIPTEN_KEEPALIVE const char* pelmora_choose_language(WebHost* host, const char* text, int length)
 {
-    std::set<std::string> catalogues;
-    std::vector<std::string> tags;
     const std::string_view all = text && length > 0 && length <= 65536 ? std::string_view(text, std::size_t(length)) : "";
-    std::size_t begin = 0;
-    for (bool first = true; begin <= all.size(); first = false) {
-        const std::size_t end = std::min(all.find('\n', begin), all.size());
-        const std::string_view line = all.substr(begin, end - begin);
-        if (first) {
-            for (std::size_t at = 0; at <= line.size();) {
-                const std::size_t space = std::min(line.find(' ', at), line.size());
-                if (space > at)
-                    catalogues.emplace(line.substr(at, space - at));
-                at = space + 1;
-            }
-        } else if (!line.empty()) {
-            tags.emplace_back(line);
-        }
-        begin = end + 1;
-    }
+    std::vector<std::string> tags = splitAt(all, '\n');
+    std::set<std::string> catalogues;
+    for (std::string& name : splitAt(tags.front(), ' '))
+        if (!name.empty())
+            catalogues.insert(std::move(name));
+    tags.erase(tags.begin());
+    std::erase(tags, std::string());
     return answer(host, chooseBrowserCatalogue(tags, [&catalogues](const std::string& name) { return catalogues.count(name) != 0; }).catalogue);
 }
 
