@@ -36,18 +36,9 @@ CallReach reachOf(const PaintRecord::Call& call)
 {
     if (call.w <= 0 || call.h <= 0)
         return {0, 0, 0, 0};
-    int64_t left = call.x, top = call.y, right = left + call.w, bottom = top + call.h;
-    if (call.kind == PaintRecord::Kind::Text) {
-        // A text is clipped to its box unless its line fits in it; then pens start at 0, only move
-        // right and stand at most the box's width in, and its glyphs reach their rows around them.
-        const RunReach& reach = fontTables().reach;
-        left = std::min(left, call.x + reach.left);
-        right = std::max(right, right + reach.right);
-        top = std::min(top, call.y + reach.firstRow);
-        bottom = std::max(bottom, call.y + reach.lastRow + 1);
-    }
-    return {int(std::clamp<int64_t>(left, 0, Picture::width)), int(std::clamp<int64_t>(top, 0, Picture::height)),
-            int(std::clamp<int64_t>(right, 0, Picture::width)), int(std::clamp<int64_t>(bottom, 0, Picture::height))};
+    const WideReach r = wideReachOf(call, fontTables().reach);
+    return {int(std::clamp<int64_t>(r.left, 0, Picture::width)), int(std::clamp<int64_t>(r.top, 0, Picture::height)),
+            int(std::clamp<int64_t>(r.right, 0, Picture::width)), int(std::clamp<int64_t>(r.bottom, 0, Picture::height))};
 }
 
 void restoreCall(Picture& frame, const FrameBackground& background, const PaintRecord& record, const PaintRecord::Call& call)

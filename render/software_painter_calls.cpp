@@ -47,19 +47,12 @@ void SoftwarePainter::drawCalls(const PaintRecord& record, FrameDamage* damage)
         if (fresh && !fresh[i]) {
             if (nothingToDraw)
                 continue;
-            // Most calls lie far from every box: their rows tell first, then their own box (a
-            // text's with its glyphs' reach), before the reach is worked out.
+            // Most calls lie far from every box: their rows tell first, then their reach unclamped.
             const int64_t y = c.y;
             if (y - rowsAbove >= bounds.bottom || (y + c.h <= bounds.top && y + rowsBelow <= bounds.top))
                 continue;
-            int64_t left = c.x, top = c.y, right = left + c.w, bottom = top + c.h;
-            if (c.kind == PaintRecord::Kind::Text) {
-                left += std::min<int64_t>(0, glyphs.left);
-                right += std::max<int64_t>(0, glyphs.right);
-                top = std::min(top, c.y + glyphs.firstRow);
-                bottom = std::max(bottom, c.y + glyphs.lastRow + 1);
-            }
-            if (left >= bounds.right || right <= bounds.left || top >= bounds.bottom || bottom <= bounds.top)
+            const WideReach wide = wideReachOf(c, glyphs);
+            if (wide.left >= bounds.right || wide.right <= bounds.left || wide.top >= bounds.bottom || wide.bottom <= bounds.top)
                 continue;
             // Repeated: right as it stands unless something under or over it is drawn or set back.
             const CallReach reach = reachOf(c);

@@ -61,7 +61,8 @@ private:
 
 public:
     // The catalogue the page chose (pelmora_use_catalogue), for the dialogs and the page's texts;
-    // empty, and the built-in texts with it, until then or when refused.
+    // empty, and the built-in texts with it, until then or when refused. Declared before the
+    // session, which is handed it when it is made.
     MoCatalogue catalogue;
 
 private:
