@@ -23,7 +23,6 @@ constexpr const char* ANIMALS[12] = {
     C_("zodiac animal", "猴"), C_("zodiac animal", "鸡"), C_("zodiac animal", "狗"), C_("zodiac animal", "猪"),
 };
 
-// TRANSLATORS: The time: hour, minute, second, the double-hour name and its zodiac animal.
 // The longest time text kept: far more than a dialog shows.
 constexpr int TIME_TEXT_MAX_BYTES = 1024;
 
@@ -41,6 +40,7 @@ std::size_t wholeCharactersEnd(const std::string& text)
     return have >= length ? text.size() : start - 1;
 }
 
+// TRANSLATORS: The time: hour, minute, second, the double-hour name and its zodiac animal.
 constexpr const char* TIME_FORMAT = N_("%2d时%2d分%2d秒 %s(%s)");
 
 } // namespace
