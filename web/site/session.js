@@ -3,10 +3,8 @@
 "use strict";
 
 (function () {
-  const KEY = "pelmora-session";
-  // The build that made the kept session: the game module's content-named script. A session kept
+  // The build that made a kept session: the game module's content-named script. A session kept
   // by another build may not play the same under this one's rules, so it is dropped.
-  const MADE_BY_KEY = "pelmora-session-made-by";
   const script = document.querySelector('script[src^="pelmora."]');
   const MADE_BY = script ? script.getAttribute("src") : "";
   const SAVE_MS = 1000;
@@ -14,48 +12,42 @@
   let refused = false;     // storage refused once: said in one line, then no more tries
   let ended = false;
 
+  // A kept text and the build that made it, under `key` and key-made-by: a storage that refuses
+  // reads as nothing kept, and its refusal to write is the caller's to handle.
+  function slot(key) {
+    const madeByKey = key + "-made-by";
+    const read = (name) => { try { return sessionStorage.getItem(name); } catch (e) { return null; } };
+    return {
+      text: () => read(key),
+      madeBy: () => read(madeByKey),
+      put(text, madeBy) {
+        if (text === null) {
+          sessionStorage.removeItem(key);
+          sessionStorage.removeItem(madeByKey);
+        } else {
+          sessionStorage.setItem(madeByKey, madeBy);
+          sessionStorage.setItem(key, text);
+        }
+      },
+    };
+  }
+  // The session of this tab; and the player's own game, set aside while a shared game's link plays
+  // in this tab (Back to the game, after End, goes back to it).
+  const kept = slot("pelmora-session");
+  const aside = slot("pelmora-session-aside");
+
   // The session's text with the build that made it (this one unless said), or null: none kept.
   function store(text, madeBy = MADE_BY) {
     if (refused) return;
     try {
-      if (text === null) {
-        sessionStorage.removeItem(KEY);
-        sessionStorage.removeItem(MADE_BY_KEY);
-      } else {
-        sessionStorage.setItem(MADE_BY_KEY, madeBy);
-        sessionStorage.setItem(KEY, text);
-      }
+      kept.put(text, madeBy);
     } catch (e) {
       refused = true;
       console.warn("pelmora: this tab cannot keep the game over a reload: " + e.message);
     }
   }
-  function stored() {
-    try { return sessionStorage.getItem(KEY); } catch (e) { return null; }
-  }
-  function storedMadeBy() {
-    try { return sessionStorage.getItem(MADE_BY_KEY); } catch (e) { return null; }
-  }
-  // The player's own game, set aside while a shared game's link plays in this tab; Back to the
-  // game (after End) goes back to it.
-  const ASIDE_KEY = "pelmora-session-aside";
-  const ASIDE_MADE_BY_KEY = "pelmora-session-aside-made-by";
-  function aside() {
-    try { return sessionStorage.getItem(ASIDE_KEY); } catch (e) { return null; }
-  }
-  function asideMadeBy() {
-    try { return sessionStorage.getItem(ASIDE_MADE_BY_KEY); } catch (e) { return null; }
-  }
   function setAside(text, madeBy) {
-    try {
-      if (text === null) {
-        sessionStorage.removeItem(ASIDE_KEY);
-        sessionStorage.removeItem(ASIDE_MADE_BY_KEY);
-      } else {
-        sessionStorage.setItem(ASIDE_MADE_BY_KEY, madeBy || "");
-        sessionStorage.setItem(ASIDE_KEY, text);
-      }
-    } catch (e) { /* the kept game is then simply given up, as with a refusing storage */ }
+    try { aside.put(text, madeBy || ""); } catch (e) { /* the kept game is then simply given up, as with a refusing storage */ }
   }
   function save() {
     if (api && !ended) store(api.recording());
@@ -73,21 +65,21 @@
 
   window.pelmoraSession = {
     // Whether a game is kept to be played back at attach.
-    hasKept() { return !!stored(); },
+    hasKept() { return !!kept.text(); },
     // Called once the core runs, before its first frame is shown: plays a kept session back at
     // once and answers true, or false when there is none (or it is dropped) and the menu shows.
     attach(calls) {
       api = calls;
-      const text = stored();
+      const text = kept.text();
       let resumed = false;
       if (text && location.hash.startsWith("#play=")) {
         // A shared game's link in the address is what the player opened (in this tab, or a reload
         // while it played, when the kept session is only the link's own steps): it plays from its
         // start. The player's own game, the first one set aside, waits for Back to the game.
-        if (aside() === null) setAside(text, storedMadeBy());
+        if (aside.text() === null) setAside(text, kept.madeBy());
         console.warn("pelmora: the address holds a shared game, which plays now; the game kept in this tab is set aside (End, then Back to the game)");
         store(null);
-      } else if (text && storedMadeBy() !== MADE_BY) {
+      } else if (text && kept.madeBy() !== MADE_BY) {
         console.warn("pelmora: the kept game was made by another version of the game; it is dropped");
         store(null);
       } else if (text) {
@@ -112,9 +104,9 @@
     // "Back to the game": the kept session played again in a fresh page.
     backToTheGame() {
       // The player's own game if a shared one was played over it, else the one just ended.
-      const own = aside();
+      const own = aside.text();
       if (own !== null) {
-        const madeBy = asideMadeBy();
+        const madeBy = aside.madeBy();
         setAside(null);
         store(own, madeBy || "");
       }
